@@ -1,0 +1,379 @@
+// The hypertext page editor and its dialogs: opening and closing a page
+// (new, without its page file, a 0-byte page, names kept), the item grid and
+// its hot spots, the picture dialog, and the road from the files the editor
+// stores to the player's viewer (items, marker, links).
+#include "authoring/documents/hiper.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "authoring/documents/documentos.h"
+#include "authoring/documents/figura.h"
+#include "authoring/documents/itens.h"
+#include "authoring/documents/lista.h"
+#include "authoring/documents/titulo.h"
+#include "authoring/global.h"
+#include "authoring/janelas.h"
+#include "authoring/lista_arquivos.h"
+#include "files/arquivo_registros.h"
+#include "files/geometria_hiper.h"
+#include "files/pastas.h"
+#include "platform/escala.h"
+#include "platform/imagem.h"
+#include "platform/quadro_hiper.h"
+#include "platform/texto_rico.h"
+#include "player/despachante.h"
+#include "player/global.h"
+#include "player/pages/hiper.h"
+#include "support/aplicacao.h"
+#include "support/modal.h"
+#include "support/pasta_temporaria.h"
+#include "windows/pages/apoio_hiper.h"
+#include "windows/pages/apoio_paginas.h"
+
+namespace {
+
+using pravo::TfrmItens;
+
+class EditorHiper : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    apoio::Aplicacao();
+    platform::DefineTela({1024, 768, 96});
+    pravo::ReiniciaGlobais();
+    pravo::DirPrograma = pasta.caminho();
+    pravo::DirAssunto = pasta.caminho() + "bio/";
+    pravo::DirHiper = pravo::DirAssunto;
+    pravo::ArqHiper = pravo::DirHiper + "pagina.hpr";
+    pasta.Escreve("bio/texto.rtf", "{\\rtf1\\ansi Texto da p\\'e1gina\\par}");
+    pasta.Escreve("bio/som.wav", "RIFF");
+    pasta.Escreve("bio/outra.hpr", "");
+    apoio::GravaFigura(pasta.caminho() + "bio/figura.bmp", QSize(200, 100), Qt::red);
+    pravo::RegistraDocumentos();
+    pravo::CriaJanelas(nullptr);
+    editor = qobject_cast<pravo::TfrmHiper*>(pravo::Janela("TfrmHiper"));
+    itens = pravo::JanelaItens();
+    figura = pravo::JanelaFigura();
+  }
+  void TearDown() override {
+    pravo::DestroiJanelas();
+    pravo::ReiniciaGlobais();
+    platform::UsaTelaReal();
+  }
+
+  files::RegHiper PaginaGravada() const {
+    const QList<QByteArray> r = files::LeTodos(pravo::ArqHiper, files::RegHiper::Tamanho);
+    return r.isEmpty() ? files::RegHiper() : files::RegHiper::DeBytes(r.front());
+  }
+  QList<files::RegItem> ItensGravados() const {
+    QList<files::RegItem> r;
+    for (const QByteArray& b : files::LeTodos(files::ArquivoItens(pravo::ArqHiper), files::RegItem::Tamanho))
+      r << files::RegItem::DeBytes(b);
+    return r;
+  }
+  // Opening and closing as the menu's modal showing does, without the loop.
+  void Abre() { editor->FormActivate(); }
+  void Fecha() { editor->FormClose(); }
+
+  void Linha(int r, const QString& item, const QString& arquivo, const QString& x, const QString& y) {
+    if (itens->RowCount() <= r) itens->DefineRowCount(r + 1);
+    itens->DefineCell(TfrmItens::kItem, r, item);
+    itens->DefineCell(TfrmItens::kArquivo, r, arquivo);
+    itens->DefineCell(TfrmItens::kX, r, x);
+    itens->DefineCell(TfrmItens::kY, r, y);
+  }
+
+  apoio::PastaTemporaria pasta;
+  pravo::TfrmHiper* editor = nullptr;
+  TfrmItens* itens = nullptr;
+  pravo::TfrmFigura* figura = nullptr;
+};
+
+TEST_F(EditorHiper, JanelasCriadasPeloSplash) {
+  for (const char* classe : {"TfrmHiper", "TfrmItens", "TfrmFigura", "TfrmTitulo", "TfrmLista1", "TfrmLista2",
+                             "TfrmLista3"})
+    EXPECT_NE(pravo::Janela(classe), nullptr) << classe;
+  EXPECT_EQ(editor->size(), QSize(1024, 768));
+  EXPECT_EQ(figura->size(), QSize(1024, 768));
+  EXPECT_EQ(editor->windowTitle(), "Hipertexto");
+  // "Quadros": half the screen each way.
+  EXPECT_EQ(editor->quadro->pnlLeft->width(), 512);
+  EXPECT_EQ(editor->quadro->pnlRightTop->height(), 384);
+  EXPECT_EQ(pravo::JanelaLista(2)->windowTitle(), "Som");
+  EXPECT_EQ(pravo::JanelaLista(3)->mascara(), "*.avi;*.mpg;*.mpeg;*.mov");
+}
+
+TEST_F(EditorHiper, PaginaNovaGravaNomesVaziosEItensVazios) {
+  Abre();
+  EXPECT_TRUE(editor->lblTitulo->text().isEmpty());
+  EXPECT_EQ(itens->RowCount(), 2);
+  EXPECT_EQ(itens->Cells(0, 1), " 01");
+  Fecha();
+  EXPECT_EQ(QFileInfo(pravo::ArqHiper).size(), files::RegHiper::Tamanho);
+  const files::RegHiper r = PaginaGravada();
+  EXPECT_TRUE(r.Texto.isEmpty() && r.Som.isEmpty() && r.Video.isEmpty() && r.Figura.isEmpty());
+  EXPECT_DOUBLE_EQ(r.LarguraTexto, 0.5);
+  EXPECT_TRUE(r.Verifica());
+  EXPECT_EQ(QFileInfo(files::ArquivoItens(pravo::ArqHiper)).size(), 0);
+}
+
+TEST_F(EditorHiper, ItensLidosQualquerQueSejaOArquivoDaPagina) {
+  // No page file, then a 0-byte one: the items are read, and closing keeps
+  // them.
+  for (bool vazio : {false, true}) {
+    SCOPED_TRACE(vazio);
+    QFile::remove(pravo::ArqHiper);
+    if (vazio) pasta.Escreve("bio/pagina.hpr", "");
+    QList<QByteArray> registros;
+    for (files::RegItem i : {apoio::ItemHiper("Um", "outra.hpr", 10, 20), apoio::ItemHiper("Dois", "", -1, -1)}) {
+      i.Prepara();
+      registros << i.ParaBytes();
+    }
+    files::RecordFile::Reescreve(files::ArquivoItens(pravo::ArqHiper), files::RegItem::Tamanho, registros);
+    Abre();
+    EXPECT_EQ(itens->RowCount(), 4);
+    EXPECT_EQ(itens->Cells(TfrmItens::kItem, 1), "Um");
+    EXPECT_EQ(itens->Cells(TfrmItens::kX, 1), "10");
+    EXPECT_EQ(itens->Cells(TfrmItens::kX, 2), "");
+    EXPECT_EQ(editor->lstItens->count(), 2);
+    Fecha();
+    const QList<files::RegItem> lidos = ItensGravados();
+    ASSERT_EQ(lidos.size(), 2);
+    EXPECT_EQ(lidos[0].Arquivo, "outra.hpr");
+    EXPECT_EQ(lidos[0].Y, 20);
+    EXPECT_EQ(lidos[1].X, -1);
+  }
+}
+
+TEST_F(EditorHiper, NomesSemMudancaSaoMantidos) {
+  files::RegHiper r = apoio::PaginaHiper("Título", "Sumiu.rtf", "FIGURA.BMP");
+  r.Som = "SOM.WAV";
+  r.Video = "filme.avi";
+  apoio::GravaHiper(pravo::ArqHiper, r, {});
+  Abre();
+  EXPECT_EQ(editor->lblTitulo->text(), "Título");
+  EXPECT_EQ(pravo::JanelaTitulo()->edtTitulo->text(), "Título");
+  EXPECT_FALSE(editor->imgFigura->figura().vazia());
+  EXPECT_EQ(editor->imgFigura->size(), QSize(256, 192));
+  EXPECT_TRUE(figura->rdbAjustar->isChecked());
+  Fecha();
+  const files::RegHiper gravada = PaginaGravada();
+  // Names missing from the folder stay as they were; the others take the
+  // listing's spelling.
+  EXPECT_EQ(gravada.Texto, "Sumiu.rtf");
+  EXPECT_EQ(gravada.Video, "filme.avi");
+  EXPECT_EQ(gravada.Som, "som.wav");
+  EXPECT_EQ(gravada.Figura, "figura.bmp");
+  EXPECT_TRUE(gravada.Verifica());
+  // The pane sizes read back as the same pixels.
+  EXPECT_EQ(files::GeometriaDe(gravada, {1024, 768}), files::GeometriaDe(r, {1024, 768}));
+
+  // The author's own choice of " nenhum " drops a name.
+  Abre();
+  auto* video = pravo::JanelaLista(3)->cboArquivo;
+  video->setCurrentIndex(0);
+  emit video->activated(0);
+  Fecha();
+  EXPECT_TRUE(PaginaGravada().Video.isEmpty());
+  EXPECT_EQ(PaginaGravada().Texto, "Sumiu.rtf");
+}
+
+TEST_F(EditorHiper, GradeDeItens) {
+  Abre();
+  Linha(1, "A", "outra.hpr", "10", "20");
+  Linha(2, "", "outra.hpr", "1", "1");
+  Linha(3, "C", " nenhum ", "", "40");
+  Linha(4, "D", "", "abc", "5");
+  // Inserting with row 1 current: an empty row 1, the rest moved down.
+  itens->StringGrid1->setCurrentCell(0, 0);
+  itens->btnInserirClick();
+  EXPECT_EQ(itens->RowCount(), 6);
+  EXPECT_EQ(itens->Cells(TfrmItens::kItem, 1), "");
+  EXPECT_EQ(itens->Cells(TfrmItens::kItem, 2), "A");
+  EXPECT_EQ(itens->Cells(0, 5), " 05");
+  itens->btnExcluirClick();
+  EXPECT_EQ(itens->RowCount(), 5);
+  EXPECT_EQ(itens->Cells(TfrmItens::kItem, 1), "A");
+  // A character typed in the last row adds a row.
+  itens->StringGrid1->setCurrentCell(3, 0);
+  itens->StringGrid1KeyPress();
+  EXPECT_EQ(itens->RowCount(), 6);
+  EXPECT_EQ(itens->Cells(0, 5), " 05");
+  Fecha();
+  const QList<files::RegItem> lidos = ItensGravados();
+  ASSERT_EQ(lidos.size(), 3);
+  EXPECT_EQ(lidos[0].Item, "A");
+  EXPECT_EQ(lidos[0].X, 10);
+  // An empty or unreadable cell: no hot spot.
+  EXPECT_EQ(lidos[1].Item, "C");
+  EXPECT_EQ(lidos[1].Arquivo, " nenhum ");
+  EXPECT_EQ(lidos[1].X, -1);
+  EXPECT_EQ(lidos[1].Y, -1);
+  EXPECT_EQ(lidos[2].X, -1);
+
+  // "Excluir" with a single data row empties it and keeps it.
+  QFile::remove(files::ArquivoItens(pravo::ArqHiper));
+  Abre();
+  Linha(1, "Só", "", "1", "2");
+  itens->btnExcluirClick();
+  EXPECT_EQ(itens->RowCount(), 2);
+  EXPECT_EQ(itens->Cells(TfrmItens::kItem, 1), "");
+}
+
+TEST_F(EditorHiper, CliqueNaFiguraGuardaOPorCentoDoClique) {
+  figura->PreencheArquivos();
+  itens->imgFigura->DefineFigura(editor->imgFigura->figura());
+  itens->imgFigura->DefineAutoSize(false);
+  itens->imgFigura->resize(200, 100);
+  const struct {
+    int x, guardado;
+  } casos[] = {{0, 0}, {199, 99}, {99, 50}, {100, 50}};
+  for (const auto& c : casos) {
+    itens->imgFiguraMouseMove(QPointF(c.x, 50));
+    itens->imgFiguraClick();
+    EXPECT_EQ(itens->Cells(TfrmItens::kX, 1), QString::number(c.guardado)) << c.x;
+    EXPECT_EQ(itens->Cells(TfrmItens::kY, 1), "50");
+    EXPECT_EQ(itens->lblCoordX->text(), "X=" + QString::number(c.guardado));
+  }
+}
+
+TEST_F(EditorHiper, SairDosItensConfereAsPaginas) {
+  Abre();
+  itens->ListaPaginas();
+  Linha(1, "A", "OUTRA.HPR", "", "");
+  Linha(2, "B", "apagada.hpr", "", "");
+  apoio::Mensagem m;
+  apoio::RespondeMensagem(QMessageBox::Ok, &m);
+  itens->btnSairClick();
+  EXPECT_EQ(m.texto, "Página apagada.hpr não existe !");
+  EXPECT_EQ(itens->Cells(TfrmItens::kArquivo, 1), "outra.hpr");
+  EXPECT_NE(itens->result(), QDialog::Accepted);
+  itens->DefineCell(TfrmItens::kArquivo, 2, " NENHUM ");
+  itens->btnSairClick();
+  EXPECT_EQ(itens->Cells(TfrmItens::kArquivo, 2), " nenhum ");
+  EXPECT_EQ(itens->result(), QDialog::Accepted);
+  // The page list over an "Arquivo" cell.
+  itens->StringGrid1SelectCell(TfrmItens::kArquivo, 1);
+  EXPECT_TRUE(itens->ComboBox1->isVisibleTo(itens));
+  EXPECT_EQ(itens->ComboBox1->currentText(), "outra.hpr");
+  EXPECT_EQ(itens->ComboBox1->itemText(0), " nenhum ");
+}
+
+TEST_F(EditorHiper, DialogoDaFigura) {
+  Abre();
+  figura->cboArquivo->setCurrentIndex(pravo::UltimoIgual(figura->cboArquivo, "figura.bmp"));
+  figura->cboArquivoChange();
+  EXPECT_TRUE(figura->rdbOriginal->isChecked());
+  EXPECT_TRUE(figura->rdbAjustar->isVisibleTo(figura));
+  EXPECT_EQ(figura->imgFigura->size(), QSize(200, 100));
+  EXPECT_FALSE(figura->scbLargura->isVisibleTo(figura));
+  figura->rdbAjustar->setChecked(true);
+  EXPECT_TRUE(figura->scbLargura->isVisibleTo(figura));
+  figura->scbLargura->setValue(300);
+  figura->scbAltura->setValue(150);
+  EXPECT_EQ(figura->imgFigura->size(), QSize(300, 150));
+  const QPoint esperado = files::CentroNoPainel(figura->pnlFigura->size(), QSize(300, 150));
+  EXPECT_EQ(figura->imgFigura->pos(), esperado);
+  // What "Figura" copies back into the editor when the dialog closes.
+  apoio::QuandoAbrir<pravo::TfrmFigura>([](pravo::TfrmFigura* f) {
+    f->rdbAjustar->setChecked(true);
+    f->scbLargura->setValue(300);
+    f->scbAltura->setValue(150);
+    f->btnSair->click();
+  });
+  editor->BitBtn2Click();
+  EXPECT_EQ(editor->imgFigura->size(), QSize(300, 150));
+  Fecha();
+  const files::RegHiper r = PaginaGravada();
+  EXPECT_EQ(r.Figura, "figura.bmp");
+  EXPECT_FALSE(r.TamanhoOriginal);
+  EXPECT_DOUBLE_EQ(r.LarguraFigura, 300.0 / 1024);
+}
+
+TEST_F(EditorHiper, TituloPeloDialogoEFechaPorSair) {
+  int resultado = -1;
+  apoio::QuandoAbrir<pravo::TfrmHiper>([](pravo::TfrmHiper* e) {
+    apoio::QuandoAbrir<pravo::TfrmTitulo>([](pravo::TfrmTitulo* t) {
+      t->edtTitulo->setText("Um título da página");
+      t->btnSair->click();
+    });
+    e->BitBtn4Click();
+    e->btnSair->click();
+  });
+  resultado = editor->exec();
+  EXPECT_NE(resultado, -1);
+  EXPECT_EQ(PaginaGravada().Titulo, "Um título da página");
+}
+
+// From what the editor stores to what the student sees: the items, the
+// marker on the clicked pixel and the links.
+TEST_F(EditorHiper, DoEditorAoVisualizador) {
+  Abre();
+  pravo::JanelaLista(1)->cboArquivo->setCurrentIndex(pravo::UltimoIgual(pravo::JanelaLista(1)->cboArquivo, "texto.rtf"));
+  figura->cboArquivo->setCurrentIndex(pravo::UltimoIgual(figura->cboArquivo, "figura.bmp"));
+  figura->cboArquivoChange();
+  editor->imgFigura->DefineFigura(figura->imgFigura->figura());  // as "Figura" copies it
+  editor->quadro->DefineLarguraTexto(333);
+  editor->quadro->DefineAlturaPainelFigura(301);
+  editor->lblTitulo->setText("Estrada");
+  // Hot spots picked on the picture at its page size.
+  itens->FormActivate();
+  ASSERT_EQ(itens->imgFigura->size(), QSize(200, 100));
+  const QPoint cliques[] = {{37, 81}, {150, 20}};
+  for (int k = 0; k < 2; ++k) {
+    Linha(k + 1, QString("Item %1").arg(k + 1), k == 0 ? "outra.hpr" : " nenhum ", "", "");
+    itens->StringGrid1->setCurrentCell(k, 0);
+    itens->imgFiguraMouseMove(QPointF(cliques[k]));
+    itens->imgFiguraClick();
+  }
+  Fecha();
+  apoio::GravaHiper(pravo::DirHiper + "outra.hpr", apoio::PaginaHiper("Outra", "", ""), {});
+
+  zelmo::ReiniciaGlobais();
+  zelmo::DirPrograma = pasta.caminho();
+  zelmo::DirAssunto = pravo::DirAssunto;
+  files::RegPagina p;
+  p.Tipo = files::kHipertexto;
+  p.Arquivo = "pagina.hpr";
+  p.Prepara();
+  zelmo::AtividadeAtual = p;
+  zelmo::TfrmHiper visor;
+  apoio::Quando([&] { return visor.isVisible() && visor.ativada(); }, [&] {
+    EXPECT_EQ(visor.lblTitulo->text(), "Estrada");
+    EXPECT_EQ(visor.quadro->pnlLeft->width(), 333);
+    EXPECT_EQ(visor.quadro->pnlRightTop->height(), 301);
+    EXPECT_EQ(visor.imgFigura->size(), QSize(200, 100));
+    EXPECT_TRUE(visor.reTexto->document()->toPlainText().startsWith("Texto da página"));
+    ASSERT_EQ(visor.lstItens->count(), 2);
+    for (int k = 0; k < 2; ++k) {
+      visor.lstItens->setCurrentRow(k);
+      const QRect alvo = visor.imgAlvo->geometry();
+      const QPoint centro = alvo.topLeft() + QPoint(alvo.width() / 2, alvo.height() / 2) - visor.imgFigura->pos();
+      EXPECT_LE((centro - cliques[k]).manhattanLength(), 2) << k;
+    }
+    // A click at the second spot picks it; a double-click at the first
+    // follows its link.
+    visor.imgFiguraMouseMove(QPointF(cliques[1]));
+    visor.imgFiguraClick();
+    EXPECT_EQ(visor.lstItens->currentRow(), 1);
+    visor.imgFiguraMouseMove(QPointF(cliques[0]));
+    visor.imgFiguraDblClick();
+    EXPECT_EQ(visor.lblTitulo->text(), "Outra");
+    visor.btnVoltarClick();
+    EXPECT_EQ(visor.lblTitulo->text(), "Estrada");
+    visor.btnProxima->click();
+  });
+  EXPECT_EQ(visor.exec(), 1);
+  zelmo::ReiniciaGlobais();
+}
+
+}  // namespace
