@@ -1,12 +1,16 @@
 // JPEG pictures through libjpeg (the IJG 6 interface), read from memory.  A
 // failure of the library jumps back here with its message code, so that a
-// damaged file never ends the program.
+// damaged file never ends the program.  The picture's size is checked from
+// its header against the picture limits before anything is allocated for
+// it, and its rows are decoded straight into the image that is returned.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/figura.h"
 
@@ -14,8 +18,6 @@ namespace platform {
 
 namespace {
 
-// The largest picture decoded, in pixels.
-constexpr unsigned long long kMaiorFigura = 80ull * 1000 * 1000;
 constexpr int kCodigoGrandeDemais = -1;
 
 struct ErroJpeg {
@@ -39,12 +41,14 @@ void SemTexto(j_common_ptr) {}
 struct Decodificacao {
   jpeg_decompress_struct cinfo;
   ErroJpeg erro;
-  unsigned char* pixels = nullptr;  // malloc'd, rows of largura x componentes
-  int largura = 0, altura = 0, componentes = 0;
+  unsigned char* linha = nullptr;  // malloc'd, one row of largura x componentes
+  int largura = 0, altura = 0;
   bool cmykInvertido = false;
 };
 
-bool Decodifica(Decodificacao& z, const unsigned char* dados, unsigned long tamanho) {
+// Header only: the size and the colour space to decode to.  On success the
+// decompressor stays alive for LeLinhas (or jpeg_destroy_decompress).
+bool LeCabecalho(Decodificacao& z, const unsigned char* dados, unsigned long tamanho) {
   z.cinfo.err = jpeg_std_error(&z.erro.mgr);
   z.erro.mgr.error_exit = SaiComErro;
   z.erro.mgr.emit_message = SemMensagem;
@@ -52,8 +56,6 @@ bool Decodifica(Decodificacao& z, const unsigned char* dados, unsigned long tama
   z.erro.codigo = 0;
   if (setjmp(z.erro.salto)) {
     jpeg_destroy_decompress(&z.cinfo);
-    std::free(z.pixels);
-    z.pixels = nullptr;
     return false;
   }
   jpeg_create_decompress(&z.cinfo);
@@ -68,68 +70,90 @@ bool Decodifica(Decodificacao& z, const unsigned char* dados, unsigned long tama
       break;
     default: z.cinfo.out_color_space = JCS_RGB; break;
   }
-  // Checked before the decompressor allocates its buffers for the picture.
-  if (static_cast<unsigned long long>(z.cinfo.image_width) * z.cinfo.image_height > kMaiorFigura) {
-    z.erro.codigo = kCodigoGrandeDemais;
-    std::longjmp(z.erro.salto, 1);
+  z.largura = static_cast<int>(std::min<JDIMENSION>(z.cinfo.image_width, 1u << 30));
+  z.altura = static_cast<int>(std::min<JDIMENSION>(z.cinfo.image_height, 1u << 30));
+  return true;
+}
+
+// The rows, converted to 32-bit pixels, into `destino` (altura rows of
+// `passo` bytes); the decompressor is destroyed in every case.
+bool LeLinhas(Decodificacao& z, unsigned char* destino, qsizetype passo) {
+  if (setjmp(z.erro.salto)) {
+    jpeg_destroy_decompress(&z.cinfo);
+    std::free(z.linha);
+    z.linha = nullptr;
+    return false;
   }
   jpeg_start_decompress(&z.cinfo);
-  z.largura = static_cast<int>(z.cinfo.output_width);
-  z.altura = static_cast<int>(z.cinfo.output_height);
-  z.componentes = z.cinfo.output_components;
-  const size_t linha = static_cast<size_t>(z.largura) * z.componentes;
-  z.pixels = static_cast<unsigned char*>(std::malloc(linha * z.altura));
-  if (!z.pixels) {
+  const int componentes = z.cinfo.output_components;
+  if (static_cast<int>(z.cinfo.output_width) != z.largura || static_cast<int>(z.cinfo.output_height) != z.altura ||
+      (componentes != 1 && componentes != 3 && componentes != 4)) {
+    z.erro.codigo = JERR_IMAGE_TOO_BIG;
+    std::longjmp(z.erro.salto, 1);
+  }
+  z.linha = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(z.largura) * componentes));
+  if (!z.linha) {
     z.erro.codigo = kCodigoGrandeDemais;
     std::longjmp(z.erro.salto, 1);
   }
   while (z.cinfo.output_scanline < z.cinfo.output_height) {
-    JSAMPROW destino = z.pixels + linha * z.cinfo.output_scanline;
-    jpeg_read_scanlines(&z.cinfo, &destino, 1);
+    const qsizetype y = z.cinfo.output_scanline;
+    JSAMPROW linha = z.linha;
+    if (jpeg_read_scanlines(&z.cinfo, &linha, 1) != 1) break;
+    QRgb* d = reinterpret_cast<QRgb*>(destino + passo * y);
+    const unsigned char* s = z.linha;
+    for (int x = 0; x < z.largura; ++x, s += componentes) {
+      switch (componentes) {
+        case 1: d[x] = qRgb(s[0], s[0], s[0]); break;
+        case 3: d[x] = qRgb(s[0], s[1], s[2]); break;
+        default: {
+          int c = s[0], m = s[1], a = s[2], k = s[3];
+          if (!z.cmykInvertido) { c = 255 - c; m = 255 - m; a = 255 - a; k = 255 - k; }
+          d[x] = qRgb(c * k / 255, m * k / 255, a * k / 255);
+        }
+      }
+    }
   }
   jpeg_finish_decompress(&z.cinfo);
   jpeg_destroy_decompress(&z.cinfo);
+  std::free(z.linha);
+  z.linha = nullptr;
   return true;
 }
 
 }  // namespace
 
-QImage DecodificaJPEG(const QByteArray& bytes, QString* erro) {
+QImage DecodificaJPEG(const QByteArray& bytes, QString* erro, qint64 maiorArea, QSize* natural) {
+  if (natural) *natural = QSize();
   auto* z = new Decodificacao;
   std::memset(&z->cinfo, 0, sizeof z->cinfo);
-  const bool ok = Decodifica(*z, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                             static_cast<unsigned long>(bytes.size()));
   QImage imagem;
-  if (!ok) {
-    if (erro)
-      *erro = z->erro.codigo == kCodigoGrandeDemais
-                  ? QStringLiteral("Figura grande demais para ser mostrada.")
-                  : QStringLiteral("JPEG error #%1").arg(z->erro.codigo);
-    delete z;
-    return imagem;
-  }
-  imagem = QImage(z->largura, z->altura, QImage::Format_RGB32);
-  if (imagem.isNull()) {
-    if (erro) *erro = QStringLiteral("Figura grande demais para ser mostrada.");
-  } else {
-    const size_t linha = static_cast<size_t>(z->largura) * z->componentes;
-    for (int y = 0; y < z->altura; ++y) {
-      const unsigned char* s = z->pixels + linha * y;
-      QRgb* d = reinterpret_cast<QRgb*>(imagem.scanLine(y));
-      for (int x = 0; x < z->largura; ++x, s += z->componentes) {
-        switch (z->componentes) {
-          case 1: d[x] = qRgb(s[0], s[0], s[0]); break;
-          case 3: d[x] = qRgb(s[0], s[1], s[2]); break;
-          default: {
-            int c = s[0], m = s[1], a = s[2], k = s[3];
-            if (!z->cmykInvertido) { c = 255 - c; m = 255 - m; a = 255 - a; k = 255 - k; }
-            d[x] = qRgb(c * k / 255, m * k / 255, a * k / 255);
-          }
-        }
+  bool ok = LeCabecalho(*z, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                        static_cast<unsigned long>(bytes.size()));
+  if (ok) {
+    const QSize tamanho(z->largura, z->altura);
+    if (natural) *natural = tamanho;
+    if (!TamanhoAceito(tamanho, maiorArea)) {
+      jpeg_destroy_decompress(&z->cinfo);
+      z->erro.codigo = kCodigoGrandeDemais;
+      ok = false;
+    } else {
+      imagem = QImage(tamanho, QImage::Format_RGB32);
+      if (imagem.isNull()) {
+        jpeg_destroy_decompress(&z->cinfo);
+        z->erro.codigo = kCodigoGrandeDemais;
+        ok = false;
+      } else {
+        ok = LeLinhas(*z, imagem.bits(), imagem.bytesPerLine());
       }
     }
   }
-  std::free(z->pixels);
+  if (!ok) {
+    imagem = QImage();
+    if (erro)
+      *erro = z->erro.codigo == kCodigoGrandeDemais ? QStringLiteral("Figura grande demais para ser mostrada.")
+                                                     : QStringLiteral("JPEG error #%1").arg(z->erro.codigo);
+  }
   delete z;
   return imagem;
 }
