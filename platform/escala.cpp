@@ -1,12 +1,17 @@
 #include "platform/escala.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QList>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -19,12 +24,6 @@ std::optional<Tela> telaFixa;
 int MulDiv(int a, int M, int D) {
   if (D == 0) return a;
   return static_cast<int>(std::llround(static_cast<double>(a) * M / D));
-}
-
-// A font size of the control's own (set on it, not followed from its parent).
-bool TamanhoProprio(const QWidget* w) {
-  return w->testAttribute(Qt::WA_SetFont) &&
-         (w->font().resolveMask() & QFont::SizeResolved) != 0;
 }
 
 QFont FonteEscalada(QFont f, int M, int D) {
@@ -62,17 +61,50 @@ void Redimensiona(QWidget* w, const QSize& tamanho) {
 struct Controle {
   QPointer<QWidget> w;
   QRect geometria;
-  bool fonte;
+  QFont fonte;
 };
 
-// Every control inside the window, parents before their children.
+// Every control inside the window, parents before their children, with the
+// font each shows (its own or its parent's).
 void Coleta(QWidget* pai, QList<Controle>& controles) {
   for (QObject* o : pai->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow()) continue;
-    controles.append({w, w->geometry(), TamanhoProprio(w)});
+    controles.append({w, w->geometry(), w->font()});
     Coleta(w, controles);
   }
+}
+
+// The window style's indicators of check boxes and radio buttons have one
+// size whatever the text beside them; here they follow the control's font.
+class EstiloIndicadores : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption* opcao, const QWidget* w) const override {
+    const int base = QProxyStyle::pixelMetric(m, opcao, w);
+    switch (m) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        if (w) return std::max(base, w->fontMetrics().height() * 13 / 16);
+        return base;
+      default:
+        return base;
+    }
+  }
+};
+
+QStyle* Indicadores() {
+  static QPointer<QStyle> estilo;
+  if (!estilo) {
+    estilo = new EstiloIndicadores;
+    if (QCoreApplication* app = QCoreApplication::instance()) estilo->setParent(app);
+  }
+  return estilo;
+}
+
+bool TemIndicador(const QWidget* w) {
+  return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
 }
 
 Tela DaTelaPrimaria() {
@@ -99,16 +131,16 @@ void UsaTelaReal() { telaFixa.reset(); }
 void ScaleBy(QWidget* janela, int M, int D) {
   if (!janela || M <= 0 || D <= 0 || M == D) return;
   const QSize tamanho = janela->size();
-  // Everything is taken before anything changes, so a font that only follows
-  // its parent is not scaled twice.
+  // Everything is taken before anything changes, and every control is given
+  // its font at the new size: a font that only followed its parent would
+  // otherwise be scaled twice, or not at all.
   QList<Controle> controles;
   Coleta(janela, controles);
-  // The window's own font is always scaled: the controls that follow it
-  // follow it to its new size.
   janela->setFont(FonteEscalada(janela->font(), M, D));
   for (const Controle& c : controles) {
     if (!c.w) continue;
-    if (c.fonte) c.w->setFont(FonteEscalada(c.w->font(), M, D));
+    c.w->setFont(FonteEscalada(c.fonte, M, D));
+    if (TemIndicador(c.w) && c.w->style() != Indicadores()) c.w->setStyle(Indicadores());
     Posiciona(c.w, RetanguloEscalado(c.geometria, M, D));
   }
   Redimensiona(janela, QSize(MulDiv(tamanho.width(), M, D), MulDiv(tamanho.height(), M, D)));
@@ -125,25 +157,103 @@ Razao RazaoJanelaPequena(const Tela& tela) { return {tela.largura * 12, tela.dpi
 
 namespace {
 
-// The design is at 120 dots per inch; the window system first brings it to
-// the screen's dots per inch, then the rule's own ScaleBy follows.
-void EscalaPorRegra(QWidget* janela, const Tela& tela, Razao (*regra)(const Tela&)) {
-  if (tela.dpi != 120) ScaleBy(janela, tela.dpi, 120);
-  const Razao r = regra(tela);
-  ScaleBy(janela, r.M, r.D);
+const char* const kOrigem = "platform_origemDoDesenho";
+
+// The design's height after the rule's two steps: first to the screen's dots
+// per inch, then by the rule's ratio.
+QSize PelaRegra(const QSize& design, const Tela& tela, const Razao& r) {
+  QSize s = design;
+  if (tela.dpi != 120) s = QSize(MulDiv(s.width(), tela.dpi, 120), MulDiv(s.height(), tela.dpi, 120));
+  return QSize(MulDiv(s.width(), r.M, r.D), MulDiv(s.height(), r.M, r.D));
+}
+
+bool SemMoldura(const QWidget* janela) {
+  return (janela->windowFlags() & Qt::FramelessWindowHint) != 0;
+}
+
+// Moves the design right by dx and down by dy inside the window.
+void Desloca(QWidget* janela, int dx, int dy) {
+  janela->setProperty(kOrigem, QPoint(dx, dy));
+  if (dx == 0 && dy == 0) return;
+  for (QObject* o : janela->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && !w->isWindow()) w->move(w->x() + dx, w->y() + dy);
+  }
+}
+
+int AlturaUtil(const QWidget* janela, const Tela& tela) {
+  return SemMoldura(janela) ? tela.altura : tela.altura - ReservaMoldura(tela);
 }
 
 }  // namespace
 
+int ReservaMoldura(const Tela& tela) { return MulDiv(40, std::max(tela.dpi, 96), 96); }
+
+bool Escala(QWidget* janela, Regra regra, int altura) {
+  if (!janela) return true;
+  const Tela tela = TelaAtual();
+  const QSize design = janela->size();
+  const Razao r = regra == Regra::TelaCheia ? RazaoTelaCheia(tela) : RazaoJanelaPequena(tela);
+  const QSize alvo = PelaRegra(design, tela, r);
+  janela->setProperty(kOrigem, QPoint());
+  // On a screen no wider than 4:3 the rule keeps every design on it, title
+  // bar and all.
+  const bool estreita = static_cast<qint64>(tela.largura) * 3 <= static_cast<qint64>(tela.altura) * 4;
+  if (design.isEmpty() || altura <= 0 ||
+      ((estreita || alvo.height() <= altura) && alvo.width() <= tela.largura)) {
+    if (tela.dpi != 120) ScaleBy(janela, tela.dpi, 120);
+    ScaleBy(janela, r.M, r.D);
+    return true;
+  }
+  // One step, by the side that limits.
+  if (static_cast<qint64>(altura) * design.width() <= static_cast<qint64>(tela.largura) * design.height())
+    ScaleBy(janela, altura, design.height());
+  else
+    ScaleBy(janela, tela.largura, design.width());
+  return false;
+}
+
 void EscalaTelaCheia(QWidget* janela) {
   if (!janela) return;
   const Tela tela = TelaAtual();
-  EscalaPorRegra(janela, tela, RazaoTelaCheia);
-  Redimensiona(janela, QSize(tela.largura, tela.altura));
+  if (!Escala(janela, Regra::TelaCheia, tela.altura))
+    Desloca(janela, (tela.largura - janela->width()) / 2, (tela.altura - janela->height()) / 2);
+  CobreTela(janela);
 }
 
 void EscalaJanelaPequena(QWidget* janela) {
-  if (janela) EscalaPorRegra(janela, TelaAtual(), RazaoJanelaPequena);
+  if (janela) Escala(janela, Regra::JanelaPequena, AlturaUtil(janela, TelaAtual()));
+}
+
+void EscalaTelaInteira(QWidget* janela) {
+  if (!janela) return;
+  const Tela tela = TelaAtual();
+  // A title bar takes the top of the screen: the design stays at the top of
+  // the client area.
+  if (!Escala(janela, Regra::JanelaPequena, AlturaUtil(janela, tela)))
+    Desloca(janela, (tela.largura - janela->width()) / 2, 0);
+  CobreTela(janela);
+}
+
+QPoint OrigemDoDesenho(const QWidget* janela) {
+  return janela ? janela->property(kOrigem).toPoint() : QPoint();
+}
+
+void CobreTela(QWidget* janela) {
+  if (!janela) return;
+  const Tela tela = TelaAtual();
+  // The window manager must be free to fit a framed window on the screen.
+  janela->setMinimumSize(0, 0);
+  janela->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  janela->setGeometry(tela.x, tela.y, tela.largura, tela.altura);
+  // On a screen fixed by a test there is no window manager to ask.
+  if (!SemMoldura(janela) && !telaFixa) janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
+}
+
+void CentraNaTela(QWidget* janela) {
+  if (!janela) return;
+  const Tela tela = TelaAtual();
+  janela->move(tela.x + (tela.largura - janela->width()) / 2, tela.y + (tela.altura - janela->height()) / 2);
 }
 
 }  // namespace platform
