@@ -16,6 +16,7 @@
 #include "files/pastas.h"
 #include "files/texto.h"
 #include "platform/escala.h"
+#include "platform/lista.h"
 #include "platform/mensagens.h"
 
 namespace pravo {
@@ -91,6 +92,7 @@ TfrmArquivo::TfrmArquivo(QWidget* dono) : QDialog(dono) {
   lbAssuntos = new QListWidget(GroupBox1);
   lbAssuntos->setObjectName(QStringLiteral("lbAssuntos"));
   lbAssuntos->setGeometry(10, 24, 181, 166);
+  platform::SoMarcaEscolhida(lbAssuntos);
   btnAbrir = Botao(QStringLiteral("Abrir"), "btnAbrir", QRect(58, 200, 85, 27), GroupBox1);
   btnAbrir->setEnabled(false);
 

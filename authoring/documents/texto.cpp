@@ -124,6 +124,7 @@ TfrmTexto::TfrmTexto(QWidget* dono)
   connect(UnderlineButton, &QToolButton::clicked, this, &TfrmTexto::UnderlineButtonClick);
   connect(BulletsButton, &QToolButton::clicked, this, &TfrmTexto::BulletsButtonClick);
   connect(FontName, &QComboBox::textActivated, this, [this] { FontNameChange(); });
+  connect(FontName->lineEdit(), &QLineEdit::returnPressed, this, &TfrmTexto::FonteDigitada);
   connect(FontSize, &QLineEdit::textChanged, this, [this] { FontSizeChange(); });
   connect(UpDown1, &SetasNumero::Mudou, this, [this](int valor) { FontSize->setText(QString::number(valor)); });
 
@@ -291,6 +292,17 @@ void TfrmTexto::FontNameChange() {
   QTextCharFormat f;
   f.setFontFamilies({face});
   MudaAtributos(f);
+}
+
+// A face typed and confirmed with Enter is the pick of its entry, however
+// the author spelt its letters' case; a name the list does not hold is no
+// face of the screen and changes nothing.
+void TfrmTexto::FonteDigitada() {
+  const int i = FontName->findText(FontName->currentText().trimmed(), Qt::MatchFixedString);
+  if (i < 0) return;
+  FontName->setCurrentIndex(i);
+  FontName->setEditText(FontName->itemText(i));
+  FontNameChange();
 }
 
 void TfrmTexto::FontSizeChange() {

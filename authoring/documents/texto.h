@@ -88,6 +88,7 @@ class TfrmTexto : public EditorDocumento {
 
  private:
   void FillFontNames();
+  void FonteDigitada();
   void BuildRulerText();
   void MudaAtributos(const QTextCharFormat& mudanca);
   QToolButton* Botao(const char* nome, const QString& texto, const QString& dica);

@@ -1,7 +1,6 @@
 #include "player/pages/hiper.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "platform/escala.h"
 #include "platform/fonte.h"
 #include "platform/imagem.h"
+#include "platform/lista.h"
 #include "platform/rtf/impressao.h"
 #include "platform/mensagens.h"
 #include "platform/quadro_hiper.h"
@@ -53,20 +53,6 @@ QString Existente(const QString& nome) {
   return files::ArquivoExiste(caminho) ? files::ResolveCaminho(caminho) : QString();
 }
 
-// Tabbing into the list makes no item current: the list shows the focus and
-// waits for the student to pick one (with the arrows, or the mouse).
-class SemEscolhaAoFocar : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() != QEvent::FocusIn) return false;
-    auto* lista = qobject_cast<QListWidget*>(objeto);
-    if (!lista || lista->currentRow() >= 0) return false;
-    lista->viewport()->update();
-    return true;
-  }
-};
-
 }  // namespace
 
 TfrmHiper::TfrmHiper(QWidget* dono) : JanelaPagina(dono, QStringLiteral("Hipertexto")) {
@@ -77,7 +63,9 @@ TfrmHiper::TfrmHiper(QWidget* dono) : JanelaPagina(dono, QStringLiteral("Hiperte
   imgFigura = quadro->imgFigura;
   lstItens = quadro->lstItens;
   lstItens->setFont(FonteDaJanela());
-  lstItens->installEventFilter(new SemEscolhaAoFocar(lstItens));
+  // Tabbing into the list picks nothing: it waits for the student to pick an
+  // item (with the arrows, or the mouse).
+  platform::SoMarcaEscolhida(lstItens);
   platform::PintaFundo(quadro->pnlBottom, platform::kAzulEscuro);
 
   imgAlvo = new platform::Imagem(quadro->pnlRightTop);
@@ -222,7 +210,8 @@ bool TfrmHiper::Iniciar() {
       itens_.append(files::ItemValido(files::RegItem::DeBytes(r)));
       lstItens->addItem(itens_.back().Item);
     }
-    if (!itens_.isEmpty() && btnProxima->isVisible() && btnProxima->isEnabled()) btnProxima->setFocus();
+    // An item file, empty or not, sends the focus on to "Próxima".
+    if (btnProxima->isVisible() && btnProxima->isEnabled()) btnProxima->setFocus();
   }
   return true;
 }
