@@ -33,14 +33,35 @@ QString EscolhidoNaLista(const QComboBox* lista) {
 }
 
 EscolhaArquivo::EscolhaArquivo(Guarda guarda, QWidget* dono, bool editavel) : QComboBox(dono), guarda_(guarda) {
-  setEditable(editavel);
   setMaxVisibleItems(12);
-  // A choice of the author's own replaces the kept name.
+  if (editavel) {
+    // Only an entry picked from the list counts: typing is never completed
+    // into an entry's name, and a typed text that equals an entry's name
+    // chooses nothing when the typing ends (Enter or leaving the field).
+    // The list takes its edit field only after the first look at the end
+    // of the typing, and the last one comes after the list's own.
+    auto* edicao = new QLineEdit(this);
+    connect(edicao, &QLineEdit::editingFinished, this, [this] { fimDaDigitacao_ = true; });
+    setLineEdit(edicao);
+    setCompleter(nullptr);
+    connect(edicao, &QLineEdit::editingFinished, this, [this] { fimDaDigitacao_ = false; });
+    connect(edicao, &QLineEdit::textEdited, this, [this] { Esquece(); });
+  }
   connect(this, &QComboBox::activated, this, [this] {
+    if (fimDaDigitacao_) {
+      DesfazEscolhaDigitada();
+      return;
+    }
+    // A choice of the author's own replaces the kept name.
     Esquece();
     emit escolhida();
   });
-  if (QLineEdit* edicao = lineEdit()) connect(edicao, &QLineEdit::textEdited, this, [this] { Esquece(); });
+}
+
+void EscolhaArquivo::DesfazEscolhaDigitada() {
+  const QString digitado = lineEdit()->text();
+  setCurrentIndex(-1);
+  setEditText(digitado);
 }
 
 void EscolhaArquivo::Esquece() {

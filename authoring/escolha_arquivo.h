@@ -42,7 +42,8 @@ class EscolhaArquivo : public QComboBox {
   };
 
   // A list without an edit field, twelve entries tall.  With `editavel`, the
-  // list has an edit field whose typing forgets the kept name.
+  // list has an edit field whose typing forgets the kept name and chooses
+  // no entry.
   explicit EscolhaArquivo(Guarda guarda, QWidget* dono = nullptr, bool editavel = false);
 
   // New names: nothing chosen, no name kept.
@@ -64,9 +65,13 @@ class EscolhaArquivo : public QComboBox {
 
  private:
   void Esquece();
+  // Undoes the choice the list made from a typed text: no entry, the text
+  // as typed.
+  void DesfazEscolhaDigitada();
 
   Guarda guarda_;
   QString guardado_;
+  bool fimDaDigitacao_ = false;
 };
 
 }  // namespace pravo
