@@ -129,6 +129,7 @@ TfrmArquivo::TfrmArquivo(QWidget* dono) : QDialog(dono) {
 
   platform::EscalaJanelaPequena(this);
   setFixedSize(size());
+  platform::CentraNaTela(this);
   fonteTitulo_ = GroupBox1->font();
 }
 

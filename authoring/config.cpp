@@ -82,6 +82,7 @@ TfrmConfig::TfrmConfig(QWidget* dono) : QDialog(dono) {
 
   platform::EscalaJanelaPequena(this);
   setFixedSize(size());
+  platform::CentraNaTela(this);
 }
 
 void TfrmConfig::showEvent(QShowEvent* evento) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <algorithm>
 #include <optional>
@@ -265,10 +267,85 @@ void CobreTela(QWidget* janela) {
   if (!SemMoldura(janela) && !telaFixa) janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
 }
 
+QPoint PosicaoCentrada(const QRect& tela, const QSize& janela, const QMargins& moldura) {
+  const int largura = janela.width() + moldura.left() + moldura.right();
+  const int altura = janela.height() + moldura.top() + moldura.bottom();
+  return {tela.x() + (tela.width() - largura) / 2, tela.y() + (tela.height() - altura) / 2};
+}
+
+namespace {
+
+// The frame the window manager last gave a framed window: the best guess for
+// a window not yet framed (the frame is known only once the window shows).
+QMargins molduraVista;
+
+QMargins MolduraDe(const QWidget* janela) {
+  if (SemMoldura(janela)) return {};
+  const QWindow* nativa = janela->windowHandle();
+  if (janela->isVisible() && nativa) {
+    const QMargins m = nativa->frameMargins();
+    if (!m.isNull()) return m;
+  }
+  return molduraVista;
+}
+
+// Centres the window on each showing: at once by the frame it is expected to
+// get, then again by the frame the window manager gave it when that differs.
+class Centrador : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* janela = static_cast<QWidget*>(objeto);
+    switch (evento->type()) {
+      case QEvent::Show:
+        if (!evento->spontaneous()) {
+          moldura_ = MolduraDe(janela);
+          Centra(janela);
+          aEsperaDaMoldura_ = !SemMoldura(janela);
+        }
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (aEsperaDaMoldura_ && evento->spontaneous() && janela->windowHandle()) {
+          const QMargins real = janela->windowHandle()->frameMargins();
+          if (!real.isNull()) {
+            aEsperaDaMoldura_ = false;
+            molduraVista = real;
+            if (real != moldura_) {
+              moldura_ = real;
+              Centra(janela);
+            }
+          }
+        }
+        break;
+      case QEvent::Hide: aEsperaDaMoldura_ = false; break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  void Centra(QWidget* janela) const {
+    const Tela t = TelaAtual();
+    janela->move(PosicaoCentrada(QRect(t.x, t.y, t.largura, t.altura), janela->size(), moldura_));
+  }
+
+  QMargins moldura_;
+  bool aEsperaDaMoldura_ = false;
+};
+
+const char* const kCentrador = "platform_centrador";
+
+}  // namespace
+
 void CentraNaTela(QWidget* janela) {
   if (!janela) return;
-  const Tela tela = TelaAtual();
-  janela->move(tela.x + (tela.largura - janela->width()) / 2, tela.y + (tela.altura - janela->height()) / 2);
+  if (!janela->property(kCentrador).toBool()) {
+    janela->installEventFilter(new Centrador(janela));
+    janela->setProperty(kCentrador, true);
+  }
+  const Tela t = TelaAtual();
+  janela->move(PosicaoCentrada(QRect(t.x, t.y, t.largura, t.altura), janela->size(), MolduraDe(janela)));
 }
 
 }  // namespace platform

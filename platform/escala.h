@@ -12,7 +12,10 @@
 // its design centred, the rest in the window's own colour.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -84,7 +87,15 @@ double FatorDoDesenho(const QWidget* janela);
 // that the window manager fits its frame on the screen instead of pushing
 // the window's bottom below it.
 void CobreTela(QWidget* janela);
-// Centres the window on the screen.
+// Where a window goes (the top left of its frame, as QWidget::move takes it)
+// so that its frame is centred on the screen: its own size grown by the
+// frame's margins.  Without a window manager there is no frame and the
+// window itself is centred.
+QPoint PosicaoCentrada(const QRect& tela, const QSize& janela, const QMargins& moldura);
+// Centres the window on the screen, now and each time it is shown.  The
+// frame a window manager gives a window is known only once the window
+// shows: until then the frame last seen on a window stands for it, and the
+// window is centred again by its own frame when that differs.
 void CentraNaTela(QWidget* janela);
 
 }  // namespace platform

@@ -29,6 +29,7 @@ TfrmLista::TfrmLista(const char* nome, const QString& caption, const QString& ro
   btnSair->setDefault(true);
   connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
   platform::EscalaJanelaPequena(this);
+  platform::CentraNaTela(this);
 }
 
 void TfrmLista::PreencheArquivos() { cboArquivo->Preenche(ListaPasta(DirHiper, mascara_)); }
@@ -36,8 +37,6 @@ void TfrmLista::PreencheArquivos() { cboArquivo->Preenche(ListaPasta(DirHiper, m
 void TfrmLista::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
-  if (QWidget* tela = parentWidget() ? parentWidget()->window() : nullptr)
-    move(tela->geometry().center() - rect().center());
   cboArquivo->setFocus();
 }
 

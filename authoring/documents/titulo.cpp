@@ -30,6 +30,7 @@ TfrmTitulo::TfrmTitulo(QWidget* dono) : QDialog(dono) {
   btnSair->setDefault(true);
   connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
   platform::EscalaJanelaPequena(this);
+  platform::CentraNaTela(this);
 }
 
 void TfrmTitulo::showEvent(QShowEvent* e) {
@@ -38,8 +39,6 @@ void TfrmTitulo::showEvent(QShowEvent* e) {
 }
 
 void TfrmTitulo::FormActivate() {
-  if (QWidget* tela = parentWidget() ? parentWidget()->window() : nullptr)
-    move(tela->geometry().center() - rect().center());
   edtTitulo->setFocus();
 }
 

@@ -1,8 +1,6 @@
 #include "authoring/editors/inserir.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QPushButton>
 
 #include "authoring/editors/controles.h"
@@ -36,15 +34,7 @@ TfrmInserir::TfrmInserir(QWidget* dono) : QDialog(dono) {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   platform::EscalaJanelaPequena(this);
   setFixedSize(size());
-}
-
-void TfrmInserir::showEvent(QShowEvent* e) {
-  // Centred on the screen.
-  if (const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen()) {
-    const QRect area = tela->geometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
-  QDialog::showEvent(e);
+  platform::CentraNaTela(this);
 }
 
 bool TfrmInserir::Depois() const { return RadioGroup1->ItemIndex() == 1; }

@@ -29,9 +29,6 @@ class TfrmInserir : public QDialog {
 
   // There is no cancel: only the OK button leaves the dialog.
   void reject() override {}
-
- protected:
-  void showEvent(QShowEvent* e) override;
 };
 
 }  // namespace pravo
