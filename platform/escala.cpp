@@ -289,6 +289,18 @@ QMargins MolduraDe(const QWidget* janela) {
   return molduraVista;
 }
 
+QPoint PosicaoNaTela(const QWidget* janela, const QMargins& moldura) {
+  const Tela t = TelaAtual();
+  return PosicaoCentrada(QRect(t.x, t.y, t.largura, t.altura), janela->size(), moldura);
+}
+
+// Puts the frame's top left at `p` by placing the window itself inside it:
+// Qt takes a position given before the window manager framed the window
+// sometimes as the frame's and sometimes as the window's own.
+void PoeMoldura(QWidget* janela, QPoint p, const QMargins& moldura) {
+  janela->setGeometry(QRect(p + QPoint(moldura.left(), moldura.top()), janela->size()));
+}
+
 // Centres the window on each showing: at once by the frame it is expected to
 // get, then again by the frame the window manager gave it when that differs.
 class Centrador : public QObject {
@@ -304,17 +316,21 @@ class Centrador : public QObject {
           aEsperaDaMoldura_ = !SemMoldura(janela);
         }
         break;
+      // The window manager frames the window before it shows: by the
+      // window's first paint, or the first move it makes, its frame is
+      // known.
       case QEvent::Move:
       case QEvent::Resize:
-        if (aEsperaDaMoldura_ && evento->spontaneous() && janela->windowHandle()) {
-          const QMargins real = janela->windowHandle()->frameMargins();
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        if (aEsperaDaMoldura_ && janela->windowHandle()) {
+          const QWindow* nativa = janela->windowHandle();
+          const QMargins real = nativa->frameMargins();
           if (!real.isNull()) {
             aEsperaDaMoldura_ = false;
             molduraVista = real;
-            if (real != moldura_) {
-              moldura_ = real;
-              Centra(janela);
-            }
+            moldura_ = real;
+            if (nativa->framePosition() != Posicao(janela)) Centra(janela);
           }
         }
         break;
@@ -325,10 +341,8 @@ class Centrador : public QObject {
   }
 
  private:
-  void Centra(QWidget* janela) const {
-    const Tela t = TelaAtual();
-    janela->move(PosicaoCentrada(QRect(t.x, t.y, t.largura, t.altura), janela->size(), moldura_));
-  }
+  QPoint Posicao(const QWidget* janela) const { return PosicaoNaTela(janela, moldura_); }
+  void Centra(QWidget* janela) const { PoeMoldura(janela, Posicao(janela), moldura_); }
 
   QMargins moldura_;
   bool aEsperaDaMoldura_ = false;
@@ -344,8 +358,8 @@ void CentraNaTela(QWidget* janela) {
     janela->installEventFilter(new Centrador(janela));
     janela->setProperty(kCentrador, true);
   }
-  const Tela t = TelaAtual();
-  janela->move(PosicaoCentrada(QRect(t.x, t.y, t.largura, t.altura), janela->size(), MolduraDe(janela)));
+  const QMargins moldura = MolduraDe(janela);
+  PoeMoldura(janela, PosicaoNaTela(janela, moldura), moldura);
 }
 
 }  // namespace platform
