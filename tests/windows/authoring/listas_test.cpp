@@ -7,45 +7,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <memory>
 
 #include "authoring/arquivo.h"
-#include "authoring/documents/texto.h"
-#include "windows/authoring/apoio_documentos.h"
+#include "windows/authoring/apoio_texto.h"
 
 namespace {
 
 using pravo::TfrmArquivo;
-using pravo::TfrmTexto;
 using teste::QuandoAbrir;
 
-class FaceDigitada : public teste::TesteDocumentos {
+class FaceDigitada : public teste::EditorTexto {
  protected:
-  void SetUp() override {
-    TesteDocumentos::SetUp();
-    frm = std::make_unique<TfrmTexto>();
-    Mostra(frm.get());
-  }
-  void TearDown() override {
-    frm->Editor->document()->setModified(false);
-    frm->close();
-    frm.reset();
-    TesteDocumentos::TearDown();
-  }
-  void Seleciona(int de, int ate) {
-    QTextCursor c(frm->Editor->document());
-    c.setPosition(de);
-    c.setPosition(ate, QTextCursor::KeepAnchor);
-    frm->Editor->setTextCursor(c);
-  }
-  QString FaceEm(int pos) const {
-    QTextCursor c(frm->Editor->document());
-    c.setPosition(pos);
-    c.setPosition(pos + 1, QTextCursor::KeepAnchor);
-    return c.charFormat().fontFamilies().toStringList().value(0);
-  }
+  QString FaceEm(int pos) const { return FormatoEm(pos).fontFamilies().toStringList().value(0); }
   // Picks the entry from the list, as a click in the drop-down does.
   void Escolhe(const QString& face) {
     const int i = frm->FontName->findText(face);
@@ -60,8 +34,6 @@ class FaceDigitada : public teste::TesteDocumentos {
     QTest::keyClicks(frm->FontName, texto);
     QTest::keyClick(frm->FontName, Qt::Key_Return);
   }
-
-  std::unique_ptr<TfrmTexto> frm;
 };
 
 // The list's last pick is not what the field shows once the caret has moved

@@ -6,8 +6,7 @@
 #include <QRadioButton>
 
 #include "activities/teste_html_apoio.h"
-#include "authoring/editors/testes2.h"
-#include "comum.h"
+#include "apoio_testes2.h"
 #include "jogador.h"
 #include "platform/navegador.h"
 #include "player/activities/teste_html.h"
@@ -23,35 +22,7 @@ using pravo::TfrmEditTsh;
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 
-class EditTshTeste : public teste::EditoresTeste {
- protected:
-  void SetUp() override {
-    EditoresTeste::SetUp();
-    pasta.Escreve("branco.htm", "<html><body></body></html>");
-    pravo::DirTesteHTML = pravo::DirAssunto;
-    pravo::ArqTesteHTML = Caminho(QStringLiteral("t.tsh"));
-    for (const char* q : {"q1.htm", "Q2.html", "q3.htm"}) Cria(QString::fromLatin1(q), "<html><body>?</body></html>");
-    frm = Editor<TfrmEditTsh>("TfrmEditTsh");
-    ASSERT_NE(frm, nullptr);
-  }
-  void TearDown() override {
-    if (frm && frm->isVisible()) frm->QDialog::hide();
-    EditoresTeste::TearDown();
-  }
-  void Escolhe(const QString& nome) {
-    const int i = frm->cboArquivo->findText(nome);
-    ASSERT_GT(i, 0) << nome.toStdString();
-    frm->cboArquivo->setCurrentIndex(i);
-    emit frm->cboArquivo->activated(i);
-  }
-  std::vector<QString> Valida(bool* ok) {
-    return teste::Textos(respondedor.Roda([&] { *ok = frm->Valida(); }));
-  }
-  std::vector<RegTesteHTML> Gravados() { return teste::Registros<RegTesteHTML>(pravo::ArqTesteHTML); }
-  QUrl Url(const QString& nome) const { return QUrl::fromLocalFile(pasta.caminho() + nome); }
-
-  TfrmEditTsh* frm = nullptr;
-};
+using teste::EditTshTeste;
 
 const char* kVazio = "O campo \"Arquivo\" não pode ficar vazio !";
 const char* kQuantidade = "O campo \"Quantidade de Alternativas\"\nnão está de acordo com a Alternativa Correta !";
