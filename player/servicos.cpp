@@ -43,6 +43,15 @@ void Espera(int n) {
   }
 }
 
+void PintaAgora(QWidget* janela) {
+  if (!janela) return;
+  // A part shown posts its own requests (its layout, its window's update);
+  // they are carried out first, then the whole window is painted at once.
+  QCoreApplication::sendPostedEvents();
+  QWidget* topo = janela->window();
+  if (topo->isVisible()) topo->repaint();
+}
+
 platform::MediaPlayer* MediaPlayer1() {
   if (frmMain && frmMain->MediaPlayer1) return frmMain->MediaPlayer1;
   // Without a main window (tests, and the pages' own tools) one player of the

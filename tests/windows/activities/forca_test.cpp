@@ -191,6 +191,44 @@ TEST_F(ForcaTeste, OnlyDigitsIsSolvedByTheFirstLetterWhichIsAMiss) {
   EXPECT_EQ(j->lblRodada->text(), "Palavra 2 de 2");
 }
 
+// Counts the paintings a widget receives.
+class Pinturas : public QObject {
+ public:
+  explicit Pinturas(QWidget* w) { w->installEventFilter(this); }
+  int vezes = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++vezes;
+    return false;
+  }
+};
+
+// The busy pause handles no window messages: whatever the play showed is
+// already on the screen when it begins, the first part of the figure too.
+TEST_F(ForcaTeste, WhatAPlayShowsIsPaintedBeforeThePause) {
+  auto j = Jogo({Palavra("1500"), Palavra("veia"), Palavra("ab")});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(j.get()));
+  // A word without letters: solved by its first letter, which also shows the head.
+  {
+    Pinturas cabeca(j->imagens.imgCab1);
+    bool pintadaNaPausa = false;
+    relogio.aCadaLeitura = [&] { pintadaNaPausa |= !j->imagens.imgCab1->isHidden() && cabeca.vezes > 0; };
+    Letra(*j, 'E');
+    relogio.aCadaLeitura = nullptr;
+    EXPECT_TRUE(pintadaNaPausa);
+  }
+  // A lost word: the bones.
+  ASSERT_EQ(j->lblRodada->text(), "Palavra 2 de 3");
+  for (char c : {'B', 'C', 'D', 'F'}) Letra(*j, c);
+  {
+    Pinturas ossos(j->imagens.imgOssos);
+    bool pintadosNaPausa = false;
+    relogio.aCadaLeitura = [&] { pintadosNaPausa |= !j->imagens.imgOssos->isHidden() && ossos.vezes > 0; };
+    Letra(*j, 'G');
+    relogio.aCadaLeitura = nullptr;
+    EXPECT_TRUE(pintadosNaPausa);
+  }
+}
+
 TEST_F(ForcaTeste, HintModes) {
   {
     auto j = Jogo({Palavra("veia", "leva o sangue ", "ao coração"), Palavra("aorta", "a maior")}, 0);
