@@ -109,6 +109,7 @@ QuadroHiper::QuadroHiper(QWidget* janela, int alturaBotoes) : QWidget(janela) {
   pnlRightBottom = Painel(pnlRight, "pnlRightBottom");
   lstItens = new QListWidget(pnlRightBottom);
   lstItens->setObjectName(QStringLiteral("lstItens"));
+  lstItens->setFont(FontePagina());
   Creme(lstItens);
   Enche(pnlRightBottom, lstItens);
 
@@ -133,6 +134,8 @@ QuadroHiper::QuadroHiper(QWidget* janela, int alturaBotoes) : QWidget(janela) {
   });
   Dispoe();
 }
+
+QFont QuadroHiper::FontePagina() { return FonteDesenho(QStringLiteral("Times New Roman"), 13); }
 
 void QuadroHiper::DefineLarguraTexto(int largura) {
   larguraTexto_ = std::max(0, largura);

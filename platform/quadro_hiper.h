@@ -10,6 +10,7 @@
 // either end, and report when a drag ends.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "files/geometria_hiper.h"
@@ -54,6 +55,10 @@ class QuadroHiper : public QWidget {
  public:
   // `alturaBotoes` is the design height of the button panel.
   explicit QuadroHiper(QWidget* janela, int alturaBotoes = 41);
+
+  // The page's own font, Times New Roman, which its item list and the
+  // buttons beneath it show in both programs.
+  static QFont FontePagina();
 
   QFrame* pnlTop;
   QLabel* lblTitulo;

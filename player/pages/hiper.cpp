@@ -14,7 +14,6 @@
 #include "files/geometria_hiper.h"
 #include "files/pastas.h"
 #include "platform/escala.h"
-#include "platform/fonte.h"
 #include "platform/imagem.h"
 #include "platform/rtf/impressao.h"
 #include "platform/mensagens.h"
@@ -29,13 +28,10 @@ namespace zelmo {
 
 namespace {
 
-// The window's font, which its list and buttons take.
-QFont FonteDaJanela() { return platform::FonteDesenho(QStringLiteral("Times New Roman"), 13); }
-
 QPushButton* BotaoDoPainel(QFrame* painel, const char* nome, const QString& texto, int esquerda) {
   auto* b = new QPushButton(texto, painel);
   b->setObjectName(QString::fromLatin1(nome));
-  b->setFont(FonteDaJanela());
+  b->setFont(platform::QuadroHiper::FontePagina());
   b->setGeometry(esquerda, 8, 94, 25);
   b->setAutoDefault(true);
   return b;
@@ -76,7 +72,6 @@ TfrmHiper::TfrmHiper(QWidget* dono) : JanelaPagina(dono, QStringLiteral("Hiperte
   reTexto = quadro->reTexto;
   imgFigura = quadro->imgFigura;
   lstItens = quadro->lstItens;
-  lstItens->setFont(FonteDaJanela());
   lstItens->installEventFilter(new SemEscolhaAoFocar(lstItens));
   platform::PintaFundo(quadro->pnlBottom, platform::kAzulEscuro);
 

@@ -383,4 +383,23 @@ TEST_F(EditorHiper, TituloComoTextoSimplesNoEditorENoVisualizador) {
   });
 }
 
+// The editor shows the items as the student will see them: the list in the
+// page's font (that of the buttons beneath it), in both programs alike.
+TEST_F(EditorHiper, ListaDeItensNaFonteDaPaginaComoNoVisualizador) {
+  apoio::GravaHiper(pravo::ArqHiper, apoio::PaginaHiper("Fonte", "", ""), {});
+  Abre();
+  const QFont noEditor = editor->lstItens->font();
+  EXPECT_EQ(noEditor.family().toStdString(), editor->btnSair->font().family().toStdString());
+  EXPECT_EQ(noEditor.pixelSize(), editor->btnSair->font().pixelSize());
+  NoVisualizador([&](zelmo::TfrmHiper& visor) {
+    const QFont noVisor = visor.lstItens->font();
+    EXPECT_EQ(noVisor.family().toStdString(), visor.btnSair->font().family().toStdString());
+    EXPECT_EQ(noVisor.pixelSize(), visor.btnSair->font().pixelSize());
+    EXPECT_EQ(noEditor.family().toStdString(), noVisor.family().toStdString());
+    EXPECT_EQ(QFontInfo(noEditor).family().toStdString(), QFontInfo(noVisor).family().toStdString());
+    EXPECT_EQ(noEditor.bold(), noVisor.bold());
+    EXPECT_EQ(noEditor.italic(), noVisor.italic());
+  });
+}
+
 }  // namespace
