@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/escala.h"
 #include "platform/fonte.h"
 #include "platform/imagem.h"
 #include "platform/mensagens.h"
@@ -136,6 +137,14 @@ QuadroHiper::QuadroHiper(QWidget* janela, int alturaBotoes) : QWidget(janela) {
 }
 
 QFont QuadroHiper::FontePagina() { return FonteDesenho(QStringLiteral("Times New Roman"), 13); }
+
+void QuadroHiper::BotoesNoDesenho() {
+  const int origem = OrigemDoDesenho(window()).x();
+  const int dx = origem - botoesDeslocados_;
+  botoesDeslocados_ = origem;
+  if (dx == 0) return;
+  for (QWidget* b : pnlBottom->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) b->move(b->x() + dx, b->y());
+}
 
 void QuadroHiper::DefineLarguraTexto(int largura) {
   larguraTexto_ = std::max(0, largura);

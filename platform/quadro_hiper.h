@@ -88,6 +88,11 @@ class QuadroHiper : public QWidget {
   // What is shown, as the editor stores it.
   files::GeometriaHiper Geometria() const;
 
+  // Once the window is scaled: the buttons of pnlBottom stand where the
+  // window's design puts them, which on a wide screen is centred with the
+  // rest of the design while the panes and pnlBottom span the screen.
+  void BotoesNoDesenho();
+
   // The picture centred in its pane, its size kept.
   void CentralizaFigura();
   // After a drag (done by the frame itself once the window's handler of the
@@ -110,6 +115,7 @@ class QuadroHiper : public QWidget {
 
   int minimo_ = 0;
   int inicioArrasto_ = 0;
+  int botoesDeslocados_ = 0;  // how far BotoesNoDesenho moved the buttons
   int larguraTexto_ = 320;
   int alturaFigura_ = 200;
 };

@@ -110,6 +110,7 @@ TfrmHiper::TfrmHiper(QWidget* dono) : QDialog(dono) {
 void TfrmHiper::FormCreate() {
   platform::EscalaTelaInteira(this);
   quadro->setGeometry(rect());
+  quadro->BotoesNoDesenho();
   quadro->DefineMinimo(platform::TelaAtual().altura / 5);
   btnDefaultClick();
 }

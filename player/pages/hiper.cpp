@@ -118,6 +118,7 @@ TfrmHiper::TfrmHiper(QWidget* dono) : JanelaPagina(dono, QStringLiteral("Hiperte
 void TfrmHiper::FormCreate() {
   platform::EscalaTelaCheia(this);
   quadro->setGeometry(rect());
+  quadro->BotoesNoDesenho();
   const int minimo = platform::TelaAtual().altura / 5;
   quadro->DefineMinimo(minimo);
   pisca_ = false;
