@@ -207,26 +207,23 @@ class Pinturas : public QObject {
 TEST_F(ForcaTeste, WhatAPlayShowsIsPaintedBeforeThePause) {
   auto j = Jogo({Palavra("1500"), Palavra("veia"), Palavra("ab")});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(j.get()));
-  // A word without letters: solved by its first letter, which also shows the head.
-  {
-    Pinturas cabeca(j->imagens.imgCab1);
-    bool pintadaNaPausa = false;
-    relogio.aCadaLeitura = [&] { pintadaNaPausa |= !j->imagens.imgCab1->isHidden() && cabeca.vezes > 0; };
-    Letra(*j, 'E');
+  // Plays `letra` and tells whether `parte` was shown and painted by the
+  // time the pause read the clock.
+  const auto pintadaNaPausa = [&](QWidget* parte, char letra) {
+    Pinturas pinturas(parte);
+    bool pintada = false;
+    relogio.aCadaLeitura = [&] { pintada |= !parte->isHidden() && pinturas.vezes > 0; };
+    Letra(*j, letra);
     relogio.aCadaLeitura = nullptr;
-    EXPECT_TRUE(pintadaNaPausa);
-  }
+    return pintada;
+  };
+  // A word without letters: solved by its first letter, which also shows
+  // the head.
+  EXPECT_TRUE(pintadaNaPausa(j->imagens.imgCab1, 'E'));
   // A lost word: the bones.
   ASSERT_EQ(j->lblRodada->text(), "Palavra 2 de 3");
   for (char c : {'B', 'C', 'D', 'F'}) Letra(*j, c);
-  {
-    Pinturas ossos(j->imagens.imgOssos);
-    bool pintadosNaPausa = false;
-    relogio.aCadaLeitura = [&] { pintadosNaPausa |= !j->imagens.imgOssos->isHidden() && ossos.vezes > 0; };
-    Letra(*j, 'G');
-    relogio.aCadaLeitura = nullptr;
-    EXPECT_TRUE(pintadosNaPausa);
-  }
+  EXPECT_TRUE(pintadaNaPausa(j->imagens.imgOssos, 'G'));
 }
 
 TEST_F(ForcaTeste, HintModes) {
