@@ -45,9 +45,11 @@ void Espera(int n) {
 
 void PintaAgora(QWidget* janela) {
   if (!janela) return;
-  // A part shown posts its own requests (its layout, its window's update);
-  // they are carried out first, then the whole window is painted at once.
-  QCoreApplication::sendPostedEvents();
+  // The window system is asked for a window's update and answers it a
+  // little later, which a single pass of pending messages does not wait
+  // for: the layouts still pending are done, and the whole window is
+  // painted here and now.  Nothing else that is pending runs.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QWidget* topo = janela->window();
   if (topo->isVisible()) topo->repaint();
 }
