@@ -1,6 +1,7 @@
 #include "platform/grupo_radio.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <algorithm>
@@ -66,6 +67,29 @@ QRadioButton* GrupoRadio::Item(int i) const {
 void GrupoRadio::resizeEvent(QResizeEvent* e) {
   QGroupBox::resizeEvent(e);
   Dispoe();
+}
+
+QRect GrupoRadio::RetanguloTitulo() const {
+  if (title().isEmpty()) return {};
+  const QFontMetrics fm = fontMetrics();
+  return QRect(8, 0, std::min(fm.horizontalAdvance(title()), std::max(0, width() - 16)), fm.height());
+}
+
+void GrupoRadio::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect titulo = RetanguloTitulo();
+  // The top line runs through the middle of the caption.
+  const QRect moldura = rect().adjusted(0, titulo.isEmpty() ? 0 : titulo.height() / 2, -1, -1);
+  if (!titulo.isEmpty()) p.setClipRegion(QRegion(rect()).subtracted(titulo));
+  // An etched edge: a shadow line with a light one inside it.
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawRect(moldura.adjusted(0, 0, -1, -1));
+  p.setPen(palette().color(QPalette::Light));
+  p.drawRect(moldura.adjusted(1, 1, 0, 0));
+  if (titulo.isEmpty()) return;
+  p.setClipping(false);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(titulo, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
 }
 
 void GrupoRadio::Dispoe() {

@@ -1,7 +1,9 @@
 // A radio group: a framed set of radio buttons in columns, with the index of
 // the chosen item (-1 for none).  indiceMudou runs whenever the selection
 // changes, whether the user or the program changes it; clearing it runs
-// nothing.
+// nothing.  Its caption stands on the frame's top line, which is broken
+// beneath it, as a framed group's caption does on the window system the
+// programs were designed for (Qt's own styles put it above the frame).
 #pragma once
 
 #include <QGroupBox>
@@ -32,9 +34,12 @@ class GrupoRadio : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void Dispoe();
+  // Where the caption is drawn (empty without one).
+  QRect RetanguloTitulo() const;
 
   QButtonGroup* grupo_;
   QList<QRadioButton*> itens_;

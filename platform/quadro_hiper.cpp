@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/escala.h"
 #include "platform/fonte.h"
 #include "platform/imagem.h"
 #include "platform/mensagens.h"
@@ -109,6 +110,7 @@ QuadroHiper::QuadroHiper(QWidget* janela, int alturaBotoes) : QWidget(janela) {
   pnlRightBottom = Painel(pnlRight, "pnlRightBottom");
   lstItens = new QListWidget(pnlRightBottom);
   lstItens->setObjectName(QStringLiteral("lstItens"));
+  lstItens->setFont(FontePagina());
   Creme(lstItens);
   Enche(pnlRightBottom, lstItens);
 
@@ -132,6 +134,16 @@ QuadroHiper::QuadroHiper(QWidget* janela, int alturaBotoes) : QWidget(janela) {
     AjustaAoMinimo(Splitter2);
   });
   Dispoe();
+}
+
+QFont QuadroHiper::FontePagina() { return FonteDesenho(QStringLiteral("Times New Roman"), 13); }
+
+void QuadroHiper::BotoesNoDesenho() {
+  const int origem = OrigemDoDesenho(window()).x();
+  const int dx = origem - botoesDeslocados_;
+  botoesDeslocados_ = origem;
+  if (dx == 0) return;
+  for (QWidget* b : pnlBottom->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) b->move(b->x() + dx, b->y());
 }
 
 void QuadroHiper::DefineLarguraTexto(int largura) {

@@ -10,6 +10,7 @@
 // either end, and report when a drag ends.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "files/geometria_hiper.h"
@@ -55,6 +56,10 @@ class QuadroHiper : public QWidget {
   // `alturaBotoes` is the design height of the button panel.
   explicit QuadroHiper(QWidget* janela, int alturaBotoes = 41);
 
+  // The page's own font, Times New Roman, which its item list and the
+  // buttons beneath it show in both programs.
+  static QFont FontePagina();
+
   QFrame* pnlTop;
   QLabel* lblTitulo;
   QFrame* pnlLeft;
@@ -83,6 +88,11 @@ class QuadroHiper : public QWidget {
   // What is shown, as the editor stores it.
   files::GeometriaHiper Geometria() const;
 
+  // Once the window is scaled: the buttons of pnlBottom stand where the
+  // window's design puts them, which on a wide screen is centred with the
+  // rest of the design while the panes and pnlBottom span the screen.
+  void BotoesNoDesenho();
+
   // The picture centred in its pane, its size kept.
   void CentralizaFigura();
   // After a drag (done by the frame itself once the window's handler of the
@@ -105,6 +115,7 @@ class QuadroHiper : public QWidget {
 
   int minimo_ = 0;
   int inicioArrasto_ = 0;
+  int botoesDeslocados_ = 0;  // how far BotoesNoDesenho moved the buttons
   int larguraTexto_ = 320;
   int alturaFigura_ = 200;
 };

@@ -43,6 +43,17 @@ void Espera(int n) {
   }
 }
 
+void PintaAgora(QWidget* janela) {
+  if (!janela) return;
+  // The window system is asked for a window's update and answers it a
+  // little later, which a single pass of pending messages does not wait
+  // for: the layouts still pending are done, and the whole window is
+  // painted here and now.  Nothing else that is pending runs.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QWidget* topo = janela->window();
+  if (topo->isVisible()) topo->repaint();
+}
+
 platform::MediaPlayer* MediaPlayer1() {
   if (frmMain && frmMain->MediaPlayer1) return frmMain->MediaPlayer1;
   // Without a main window (tests, and the pages' own tools) one player of the

@@ -5,11 +5,18 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace zelmo {
 
 int MilissegundosDoDia();   // from the global Relogio
 // Waits n ms busily, handling no window messages; crosses midnight.
 void Espera(int n);
+// Paints the window now, with all that it shows: what is still pending (a
+// part shown or hidden, a text changed, a repaint asked for) is on the screen
+// when this returns.  A window that shows something and then waits with
+// Espera calls it before the wait, which paints nothing.
+void PintaAgora(QWidget* janela);
 
 void TocaAcerto();          // "acerto" + (1..8) + ".wav"
 void TocaErro();            // "erro" + (1..8) + ".wav"

@@ -191,7 +191,9 @@ pasta do assunto.</div>
 <p><img src="Ajuda_arquivos/caminho.png" alt="O caminho de um assunto" width="760" height="300"></p>
 <ol class="passos">
 <li><b>Crie o assunto.</b> Na primeira escolha, ou em <span class="botao">Trocar de Assunto</span>,
-digite o nome e clique em <span class="botao">Criar</span>.</li>
+digite o nome e clique em <span class="botao">Criar</span>. Depois copie para a pasta do
+assunto as figuras, os sons e os vídeos que as páginas vão usar (veja
+<a href="#arquivos">Pastas e arquivos</a>).</li>
 <li><b>Prepare os arquivos de dados.</b> Cada atividade busca o seu conteúdo num arquivo:
 palavras e dicas para o caça-palavras, as palavras cruzadas, a forca, a palavra embaralhada e a
 associação; frases para completar e verdadeiro ou falso; perguntas para os testes; figuras para
@@ -290,6 +292,13 @@ cada assunto. A pasta de um assunto guarda o arquivo do assunto (o nome do assun
 <i>.ast</i>), os arquivos de dados, os textos, as figuras, os sons e vídeos que as páginas usam e
 os relatórios (<i>.rel</i>). Para levar um assunto a outro computador, copie a pasta dele para a
 pasta do programa de lá.</p>
+<div class="nota"><b>Figuras, sons e vídeos.</b> Os editores só oferecem os arquivos que já
+estão na pasta do assunto (a pasta com o nome do assunto, dentro da pasta do programa), e a
+pasta de um assunto novo não tem nenhum. Antes de abrir os editores, copie para ela, com o
+gerenciador de arquivos, as figuras (<i>.bmp</i>, <i>.jpg</i>, <i>.wmf</i>), os sons
+(<i>.wav</i>, <i>.mid</i>) e os vídeos (<i>.avi</i>, <i>.mpg</i>, <i>.mpeg</i>, <i>.mov</i>).
+Cada editor lê a sua lista quando é aberto: um arquivo copiado com o editor aberto aparece
+depois que você fechar o editor e abri-lo de novo.</div>
 
 <h2 id="mensagens">Mensagens e soluções</h2>
 <table>

@@ -98,7 +98,7 @@ TfrmHiper::TfrmHiper(QWidget* dono) : QDialog(dono) {
   int x = 7;
   for (const auto& b : botoes) {
     *b.botao = Botao(QString::fromUtf8(b.texto), b.nome, QRect(x, 8, 72, 25), quadro->pnlBottom);
-    (*b.botao)->setFont(FonteDesenho(QStringLiteral("Times New Roman"), 13));
+    (*b.botao)->setFont(platform::QuadroHiper::FontePagina());
     connect(*b.botao, &QPushButton::clicked, this, b.acao);
     x += 78;
   }
@@ -110,6 +110,7 @@ TfrmHiper::TfrmHiper(QWidget* dono) : QDialog(dono) {
 void TfrmHiper::FormCreate() {
   platform::EscalaTelaInteira(this);
   quadro->setGeometry(rect());
+  quadro->BotoesNoDesenho();
   quadro->DefineMinimo(platform::TelaAtual().altura / 5);
   btnDefaultClick();
 }

@@ -49,6 +49,7 @@ void TfrmCP::AjudaNaPalavra(int k) {
     Panel(n)->setCor(kPrata);
     Processa();
     if (Interrompida()) return;
+    PintaAgora(this);
     Espera(200);
     MostraCasa(n);
     Processa();

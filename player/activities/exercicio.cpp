@@ -20,14 +20,23 @@ QLabel* Contador(QWidget* pai, const char* nome, int left, int width, Qt::Alignm
   return l;
 }
 
+// A count wider than its box ("Erros: 12"): the box grows, to the right from
+// where it stands, or evenly about its middle when its text is centred.  It
+// never shrinks, so it stays at least the design's box.
+void Cabe(QLabel* l) {
+  const int falta = l->sizeHint().width() - l->width();
+  if (falta <= 0) return;
+  const int esquerda = (l->alignment() & Qt::AlignHCenter) ? l->x() - falta / 2 : l->x();
+  l->setGeometry(esquerda, l->y(), l->width() + falta, l->height());
+}
+
 }  // namespace
 
 TfrmExercicio::TfrmExercicio(QWidget* dono, const DesenhoExercicio& d)
     : TfrmAtividade(dono, U(d.caption), d.linha, regras::VarianteProxima::Primeira, d.conclusao) {
   lblTitulo = CriaRotulo(this, "lblTitulo", U(d.caption), 8, 6, 23, platform::kAqua);
-  // The counters grow to the right as their numbers do.
-  lblAcertos = Contador(this, "lblAcertos", d.leftAcertos, 100, Qt::AlignLeft);
-  lblErros = Contador(this, "lblErros", d.leftErros, 100, Qt::AlignLeft);
+  lblAcertos = Contador(this, "lblAcertos", d.leftAcertos, 73, d.alinhamentoContadores);
+  lblErros = Contador(this, "lblErros", d.leftErros, 59, d.alinhamentoContadores);
   lblRodada = Contador(this, "lblRodada", d.leftRodada, d.larguraRodada, Qt::AlignRight);
   lblRodada->setText(U(d.rodada));
   // "Rodada 10 de 10" outgrows the design's box: it grows to the left.
@@ -56,6 +65,8 @@ QFrame* TfrmExercicio::CriaPanel1() {
 void TfrmExercicio::MostraContagem(int certas, int erradas) {
   lblAcertos->setText("Acertos: " + QString::number(certas));
   lblErros->setText("Erros: " + QString::number(erradas));
+  Cabe(lblAcertos);
+  Cabe(lblErros);
 }
 
 void TfrmExercicio::ZeraContadores() { MostraContagem(0, 0); }

@@ -24,6 +24,7 @@ struct DesenhoExercicio {
   LinhaBotoes linha;    // Pronto188 or Pronto116
   const char* rodada;   // lblRodada's design text: "Frase 1 de 5"
   regras::VarianteConclusao conclusao = regras::VarianteConclusao::Primeira;
+  Qt::Alignment alinhamentoContadores = Qt::AlignLeft;  // of lblAcertos and lblErros
 };
 
 class TfrmExercicio : public TfrmAtividade {

@@ -156,6 +156,7 @@ void TfrmJogoPalavras::TrataJogada(const regras::Jogada& j) {
   if (j.resolvida) {
     Processa();
     if (Interrompida()) return;
+    PintaAgora(this);
     TocaAcerto();
     Espera(1000);
   } else if (j.perdida) {
@@ -163,6 +164,7 @@ void TfrmJogoPalavras::TrataJogada(const regras::Jogada& j) {
     MostraResposta();
     Processa();
     if (Interrompida()) return;
+    PintaAgora(this);
     TocaErro();
     Espera(2000);
   }

@@ -147,6 +147,7 @@ void TfrmPCs::AjudaNaPalavra(int k) {
   }
   Processa();
   if (Interrompida()) return;
+  PintaAgora(this);
   Espera(1000);
   // Every cell of the word goes back to its caption on blue, the cursor's
   // too: it is shown again when the help is over.

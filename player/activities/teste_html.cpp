@@ -207,6 +207,7 @@ void TfrmTesteHTML::btnProntoClick() {
       lblAcertos->setText(QStringLiteral("Acertos: %1").arg(jogo_->acertos()));
       Processa();
       if (Interrompida()) break;
+      PintaAgora(this);
       TocaAcerto();
       Espera(2000);
       {

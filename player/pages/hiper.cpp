@@ -13,7 +13,6 @@
 #include "files/geometria_hiper.h"
 #include "files/pastas.h"
 #include "platform/escala.h"
-#include "platform/fonte.h"
 #include "platform/imagem.h"
 #include "platform/lista.h"
 #include "platform/rtf/impressao.h"
@@ -29,13 +28,10 @@ namespace zelmo {
 
 namespace {
 
-// The window's font, which its list and buttons take.
-QFont FonteDaJanela() { return platform::FonteDesenho(QStringLiteral("Times New Roman"), 13); }
-
 QPushButton* BotaoDoPainel(QFrame* painel, const char* nome, const QString& texto, int esquerda) {
   auto* b = new QPushButton(texto, painel);
   b->setObjectName(QString::fromLatin1(nome));
-  b->setFont(FonteDaJanela());
+  b->setFont(platform::QuadroHiper::FontePagina());
   b->setGeometry(esquerda, 8, 94, 25);
   b->setAutoDefault(true);
   return b;
@@ -62,7 +58,6 @@ TfrmHiper::TfrmHiper(QWidget* dono) : JanelaPagina(dono, QStringLiteral("Hiperte
   reTexto = quadro->reTexto;
   imgFigura = quadro->imgFigura;
   lstItens = quadro->lstItens;
-  lstItens->setFont(FonteDaJanela());
   // Tabbing into the list picks nothing: it waits for the student to pick an
   // item (with the arrows, or the mouse).
   platform::SoMarcaEscolhida(lstItens);
@@ -111,6 +106,7 @@ TfrmHiper::TfrmHiper(QWidget* dono) : JanelaPagina(dono, QStringLiteral("Hiperte
 void TfrmHiper::FormCreate() {
   platform::EscalaTelaCheia(this);
   quadro->setGeometry(rect());
+  quadro->BotoesNoDesenho();
   const int minimo = platform::TelaAtual().altura / 5;
   quadro->DefineMinimo(minimo);
   pisca_ = false;

@@ -191,6 +191,41 @@ TEST_F(ForcaTeste, OnlyDigitsIsSolvedByTheFirstLetterWhichIsAMiss) {
   EXPECT_EQ(j->lblRodada->text(), "Palavra 2 de 2");
 }
 
+// Counts the paintings a widget receives.
+class Pinturas : public QObject {
+ public:
+  explicit Pinturas(QWidget* w) { w->installEventFilter(this); }
+  int vezes = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++vezes;
+    return false;
+  }
+};
+
+// The busy pause handles no window messages: whatever the play showed is
+// already on the screen when it begins, the first part of the figure too.
+TEST_F(ForcaTeste, WhatAPlayShowsIsPaintedBeforeThePause) {
+  auto j = Jogo({Palavra("1500"), Palavra("veia"), Palavra("ab")});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(j.get()));
+  // Plays `letra` and tells whether `parte` was shown and painted by the
+  // time the pause read the clock.
+  const auto pintadaNaPausa = [&](QWidget* parte, char letra) {
+    Pinturas pinturas(parte);
+    bool pintada = false;
+    relogio.aCadaLeitura = [&] { pintada |= !parte->isHidden() && pinturas.vezes > 0; };
+    Letra(*j, letra);
+    relogio.aCadaLeitura = nullptr;
+    return pintada;
+  };
+  // A word without letters: solved by its first letter, which also shows
+  // the head.
+  EXPECT_TRUE(pintadaNaPausa(j->imagens.imgCab1, 'E'));
+  // A lost word: the bones.
+  ASSERT_EQ(j->lblRodada->text(), "Palavra 2 de 3");
+  for (char c : {'B', 'C', 'D', 'F'}) Letra(*j, c);
+  EXPECT_TRUE(pintadaNaPausa(j->imagens.imgOssos, 'G'));
+}
+
 TEST_F(ForcaTeste, HintModes) {
   {
     auto j = Jogo({Palavra("veia", "leva o sangue ", "ao coração"), Palavra("aorta", "a maior")}, 0);

@@ -3,6 +3,7 @@
 // its hot spots, the picture dialog, and the road from the files the editor
 // stores to the player's viewer (items, marker, links).
 #include "windows/editors/editor_hiper.h"
+#include <cmath>
 
 namespace {
 
@@ -382,5 +383,85 @@ TEST_F(EditorHiper, TituloComoTextoSimplesNoEditorENoVisualizador) {
     mostraComoDigitado(visor.lblTitulo);
   });
 }
+
+// The editor shows the items as the student will see them: the list in the
+// page's font (that of the buttons beneath it), in both programs alike.
+TEST_F(EditorHiper, ListaDeItensNaFonteDaPaginaComoNoVisualizador) {
+  apoio::GravaHiper(pravo::ArqHiper, apoio::PaginaHiper("Fonte", "", ""), {});
+  Abre();
+  const QFont noEditor = editor->lstItens->font();
+  EXPECT_EQ(noEditor.family().toStdString(), editor->btnSair->font().family().toStdString());
+  EXPECT_EQ(noEditor.pixelSize(), editor->btnSair->font().pixelSize());
+  NoVisualizador([&](zelmo::TfrmHiper& visor) {
+    const QFont noVisor = visor.lstItens->font();
+    EXPECT_EQ(noVisor.family().toStdString(), visor.btnSair->font().family().toStdString());
+    EXPECT_EQ(noVisor.pixelSize(), visor.btnSair->font().pixelSize());
+    EXPECT_EQ(noEditor.family().toStdString(), noVisor.family().toStdString());
+    EXPECT_EQ(QFontInfo(noEditor).family().toStdString(), QFontInfo(noVisor).family().toStdString());
+    EXPECT_EQ(noEditor.bold(), noVisor.bold());
+    EXPECT_EQ(noEditor.italic(), noVisor.italic());
+  });
+}
+
+// The page's button row stands in the window's design area on every screen:
+// on a wide one it is centred with the rest of the design, as in every other
+// window, while the panes and the panel beneath the buttons span the screen.
+// So in the player's page and in the editor alike.
+}  // namespace
+
+namespace platform {
+void PrintTo(const Tela& t, std::ostream* os) { *os << t.largura << "x" << t.altura << " at " << t.dpi << " dpi"; }
+}  // namespace platform
+
+namespace {
+
+class BotoesDaPagina : public ::testing::TestWithParam<platform::Tela> {
+ protected:
+  void SetUp() override {
+    apoio::Aplicacao();
+    platform::DefineTela(GetParam());
+  }
+  void TearDown() override { platform::UsaTelaReal(); }
+
+  static void NaAreaDoDesenho(QWidget* janela, platform::QuadroHiper* quadro, QSize desenho, int primeiro) {
+    const double f = platform::FatorDoDesenho(janela);
+    const QRect area(platform::OrigemDoDesenho(janela),
+                     QSize(int(std::lround(desenho.width() * f)), int(std::lround(desenho.height() * f))));
+    janela->show();
+    EXPECT_EQ(quadro->pnlBottom->width(), janela->width());
+    int esquerda = janela->width();
+    const auto botoes = quadro->pnlBottom->findChildren<QPushButton*>();
+    ASSERT_GE(botoes.size(), 6);
+    for (QPushButton* b : botoes) {
+      const QRect r(b->mapTo(janela, QPoint(0, 0)), b->size());
+      EXPECT_GE(r.left(), area.left()) << b->objectName().toStdString();
+      EXPECT_LE(r.right(), area.right()) << b->objectName().toStdString();
+      esquerda = std::min(esquerda, r.x());
+    }
+    // The design's place, to the two steps' rounding.
+    EXPECT_NEAR(esquerda - area.x(), primeiro * f, 2.0);
+  }
+};
+
+TEST_P(BotoesDaPagina, NaAreaDoDesenho) {
+  {
+    SCOPED_TRACE("player");
+    zelmo::TfrmHiper visor;
+    NaAreaDoDesenho(&visor, visor.quadro, QSize(640, 480), 8);
+  }
+  {
+    SCOPED_TRACE("editor");
+    pravo::TfrmHiper editor(nullptr);
+    NaAreaDoDesenho(&editor, editor.quadro, QSize(632, 448), 7);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Telas, BotoesDaPagina,
+                         ::testing::Values(platform::Tela{1024, 768, 96}, platform::Tela{1366, 768, 96},
+                                           platform::Tela{1920, 1080, 96}, platform::Tela{2560, 1440, 144},
+                                           platform::Tela{1080, 1920, 96}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.largura) + "x" + std::to_string(info.param.altura);
+                         });
 
 }  // namespace
