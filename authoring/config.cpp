@@ -1,6 +1,5 @@
 #include "authoring/config.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "authoring/janelas.h"
 #include "files/pastas.h"
 #include "platform/escala.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -79,6 +79,12 @@ TfrmConfig::TfrmConfig(QWidget* dono) : QDialog(dono) {
   connect(btnAssunto, &QPushButton::clicked, this, [this] { btnAssuntoClick(); });
   connect(btnRel, &QPushButton::clicked, this, [this] { btnRelClick(); });
   connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+  // There is no cancel button, so Esc does not leave the dialog; once "OK"
+  // has failed to write it leaves without writing, as the question after
+  // the failure offers.
+  platform::SemEscape(this, [this] {
+    if (falhou_) done(2);
+  });
 
   platform::EscalaJanelaPequena(this);
   setFixedSize(size());
@@ -90,20 +96,12 @@ void TfrmConfig::showEvent(QShowEvent* evento) {
   if (!evento->spontaneous()) FormActivate();
 }
 
-void TfrmConfig::keyPressEvent(QKeyEvent* evento) {
-  // There is no cancel button, so Esc does not leave the dialog.
-  if (evento->key() == Qt::Key_Escape) {
-    evento->accept();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
-}
-
 void TfrmConfig::FormActivate() {
   salvoAssunto_ = ArqAssunto;
   salvoRelatorio_ = ArqRelatorio;
   salvoDirAssunto_ = DirAssunto;
   emprestado_ = true;
+  falhou_ = false;
 
   QString assunto = QString::fromUtf8(kAssuntoPadrao);
   QString relatorio = QString::fromUtf8(kRelatorioPadrao);
@@ -143,8 +141,11 @@ void TfrmConfig::btnOKClick() {
   try {
     files::RecordFile::Reescreve(ArqConfig, files::RegConfig::Tamanho, {Configuracao.ParaBytes()});
   } catch (const files::IoError& erro) {
-    // Nothing was written; the dialog stays open with the names.
+    // Nothing was written (the old file is whole): the dialog stays open
+    // with the names to try again, or the author leaves without them.
     MostraErro(this, erro);
+    falhou_ = true;
+    if (SaiSemGravar(this, QStringLiteral("A configuração não foi gravada."))) done(2);
     return;
   }
   done(1);

@@ -43,18 +43,19 @@ class TfrmConfig : public QDialog {
   void FormClose();
 
   void done(int resultado) override;
-  // Esc and the close box mean Cancel.
+  // The window system's close means Cancel; Esc does only after a failed
+  // "OK".
   void reject() override { done(2); }
 
  protected:
   void showEvent(QShowEvent* evento) override;
-  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   QString salvoAssunto_;
   QString salvoRelatorio_;
   QString salvoDirAssunto_;
   bool emprestado_ = false;  // the three paths are saved and must go back
+  bool falhou_ = false;      // "OK" failed to write in this showing
 };
 
 }  // namespace pravo

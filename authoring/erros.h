@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "platform/aplicacao.h"
+#include "platform/mensagens.h"
 
 class QWidget;
 
@@ -18,6 +19,15 @@ namespace pravo {
 // (for an input/output error also the file's path) and an OK button.
 inline void MostraErro(QWidget* dono, const std::exception& erro) {
   platform::MostraErro(dono, QStringLiteral("Pravo II"), erro);
+}
+
+// After a failure has kept a window open with the author's work (a store on
+// leaving): `naoGravado` ("O registro não foi gravado.") and the question
+// whether to leave all the same, caption "Atenção !", Yes and No, No the
+// default.  True for Yes: the window closes without the work.
+inline bool SaiSemGravar(QWidget* dono, const QString& naoGravado) {
+  return platform::PerguntaSimNaoPadraoNao(dono, naoGravado + QStringLiteral("\nVocê quer sair assim mesmo ?"),
+                                           QStringLiteral("Atenção !"));
 }
 
 // The application object of Pravo2: every event that ends in an exception

@@ -10,9 +10,9 @@ QPushButton* Botao(const QString& texto, const char* nome, const QRect& lugar, Q
   auto* b = new QPushButton(texto, dono);
   b->setObjectName(QLatin1String(nome));
   b->setGeometry(lugar);
-  // Enter presses no button that a window does not make its default on
-  // purpose: a button that deletes or closes is pressed only by a click (or
-  // Space on the focused button), never by an Enter meant for a field.
+  // Enter in a field presses no button that the window does not make its
+  // default on purpose: a button that deletes or closes is pressed only by a
+  // click, or by Space or Enter while it has the focus.
   b->setAutoDefault(false);
   return b;
 }

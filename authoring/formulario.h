@@ -17,8 +17,9 @@ namespace pravo {
 using platform::FonteDesenho;
 
 // A push button of the window, named as the handlers know it, at its design
-// place.  It is never an automatic default: Enter presses it only where the
-// window makes it the default button itself (setDefault).
+// place.  It takes Enter when it has the focus (platform/teclado.h), and is
+// never an automatic default: Enter elsewhere presses it only where the
+// window makes it its default button itself (setDefault).
 QPushButton* Botao(const QString& texto, const char* nome, const QRect& lugar, QWidget* dono);
 
 }  // namespace pravo

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -22,6 +21,7 @@
 #include "files/pastas.h"
 #include "platform/escala.h"
 #include "platform/mensagens.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -127,6 +127,8 @@ TfrmMain::TfrmMain(QWidget* dono) : QDialog(dono) {
   }
 
   FileListBox1 = new CaixaArquivos(this);
+  // Esc does not close the menu: "Sair" does.
+  platform::SemEscape(this);
 
   platform::EscalaTelaInteira(this);
   const int lado = btnHyper->height() * 2 / 3;
@@ -145,15 +147,6 @@ void TfrmMain::showEvent(QShowEvent* evento) {
   mostrada_ = true;
   // The splash and the chooser are modal: they run once the window is up.
   QTimer::singleShot(0, this, [this] { FormShow(); });
-}
-
-void TfrmMain::keyPressEvent(QKeyEvent* evento) {
-  // Esc does not close the menu: "Sair" does.
-  if (evento->key() == Qt::Key_Escape) {
-    evento->accept();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
 }
 
 bool TfrmMain::FormShow() {

@@ -69,7 +69,6 @@ class TfrmMain : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
-  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   // Chooser of kind `tipo`, then the window `classe` when it closed with OK.

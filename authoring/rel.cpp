@@ -29,10 +29,11 @@ constexpr int kLinhasPagina = 45;  // more printed lines than this end the page
 
 const QString kAtencao = QStringLiteral("Atenção !");
 
-// A plain Yes/No question, without an icon; true for Yes.
+// A plain Yes/No question, without an icon; true for Yes.  No is the
+// default: Enter erases nothing.
 bool ConfirmaSimNao(QWidget* dono, const QString& texto) {
   QMessageBox caixa(QMessageBox::NoIcon, kAtencao, texto, QMessageBox::Yes | QMessageBox::No, dono);
-  caixa.setDefaultButton(QMessageBox::Yes);
+  caixa.setDefaultButton(QMessageBox::No);
   caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
   caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
   return caixa.exec() == QMessageBox::Yes;

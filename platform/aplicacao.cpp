@@ -7,6 +7,7 @@
 
 #include "files/arquivo_registros.h"
 #include "platform/idioma.h"
+#include "platform/teclado.h"
 
 namespace platform {
 
@@ -56,6 +57,7 @@ void PoeNaFrente(QWidget* janela) {
 Aplicacao::Aplicacao(int& argc, char** argv, const QString& titulo, const QString& semTexto)
     : QApplication(argc, argv), titulo_(titulo), semTexto_(semTexto) {
   UsaPortugues();
+  BotoesTomamEnter(this);
 }
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento) {

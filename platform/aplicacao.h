@@ -36,8 +36,9 @@ void PoeNaFrente(QWidget* janela);
 
 // The application object: every event that ends in an exception is reported
 // through MostraErro with the program's title instead of ending the program.
-// It speaks Brazilian Portuguese from the start (UsaPortugues).  Every window
-// it shows comes up in front (PoeNaFrente).
+// It speaks Brazilian Portuguese from the start (UsaPortugues), and a focused
+// button takes Enter (BotoesTomamEnter).  Every window it shows comes up in
+// front (PoeNaFrente).
 class Aplicacao : public QApplication {
  public:
   // `titulo`: the caption of the error boxes.  `semTexto`: what a failure

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -10,6 +9,7 @@
 #include "files/pastas.h"
 #include "platform/escala.h"
 #include "platform/mensagens.h"
+#include "platform/teclado.h"
 #include "player/despachante.h"
 #include "player/glifo.h"
 #include "player/servicos.h"
@@ -73,6 +73,8 @@ TfrmAtividade::TfrmAtividade(QWidget* dono, const QString& caption, LinhaBotoes 
   connect(btnProxima, &QPushButton::clicked, this, &TfrmAtividade::btnProximaClick);
   connect(btnSair, &QPushButton::clicked, this, &TfrmAtividade::btnSairClick);
   connect(btnConsulta, &QPushButton::clicked, this, &TfrmAtividade::btnConsultaClick);
+  // Escape closes nothing; Enter and Space reach the focused button.
+  platform::SemEscape(this);
 }
 
 TfrmAtividade::~TfrmAtividade() = default;
@@ -82,6 +84,9 @@ QPushButton* TfrmAtividade::CriaBotao(const QString& nome, const QString& texto,
   b->setObjectName(nome);
   b->setGeometry(left, kTopoBotoes, width, kAlturaBotao);
   b->setFont(FonteDeBotao());
+  // Enter presses it when it has the focus (platform/teclado.h); elsewhere
+  // Enter presses "Pronto" where the window has one, and else nothing.
+  b->setAutoDefault(false);
   return b;
 }
 
@@ -214,7 +219,7 @@ void TfrmAtividade::btnProximaClick() {
 
 void TfrmAtividade::btnSairClick() {
   if (terminado_) return;
-  if (!platform::PerguntaSimNao(this, U(regras::kPerguntaSair), U(regras::kTituloPergunta))) return;
+  if (!platform::PerguntaSimNaoPadraoNao(this, U(regras::kPerguntaSair), U(regras::kTituloPergunta))) return;
   ListaErros.append(U(regras::kLinhaEncerrado));
   MostraResposta();
   MostraAviso(regras::MensagemSair());
@@ -274,15 +279,6 @@ void TfrmAtividade::closeEvent(QCloseEvent* e) {
     return;
   }
   if (terminado_ && !fechada_) done(resultado_ != 0 ? resultado_ : 2);
-}
-
-void TfrmAtividade::keyPressEvent(QKeyEvent* e) {
-  // Escape closes nothing; Enter and Space reach the focused button.
-  if (e->key() == Qt::Key_Escape) {
-    e->accept();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 }  // namespace zelmo

@@ -137,7 +137,6 @@ class TfrmAtividade : public QDialog {
 
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   regras::VarianteProxima varianteProxima_;

@@ -23,6 +23,7 @@
 #include "platform/imagem.h"
 #include "platform/mensagens.h"
 #include "platform/quadro_hiper.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -103,6 +104,8 @@ TfrmFigura::TfrmFigura(QWidget* dono) : QDialog(dono) {
   connect(scbLargura, &QScrollBar::valueChanged, this, &TfrmFigura::scbLarguraChange);
   connect(scbAltura, &QScrollBar::valueChanged, this, &TfrmFigura::scbAlturaChange);
   connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
+  // No cancel: only "Sair" closes, and what the dialog holds is taken.
+  platform::SemEscape(this);
   platform::EscalaTelaInteira(this);
   margemSair_ = height() - btnSair->y();
 }

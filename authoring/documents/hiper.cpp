@@ -1,6 +1,5 @@
 #include "authoring/documents/hiper.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 #include "platform/imagem.h"
 #include "platform/quadro_hiper.h"
 #include "platform/rtf/texto_rico.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -104,6 +104,8 @@ TfrmHiper::TfrmHiper(QWidget* dono) : QDialog(dono) {
   }
   connect(quadro, &platform::QuadroHiper::Splitter1Moved, this, &TfrmHiper::Splitter1Moved);
   connect(quadro, &platform::QuadroHiper::Splitter2Moved, this, &TfrmHiper::Splitter2Moved);
+  // The editor is left with "Sair" only, which writes the page.
+  platform::SemEscape(this);
   FormCreate();
 }
 
@@ -126,15 +128,6 @@ void TfrmHiper::showEvent(QShowEvent* e) {
 void TfrmHiper::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   quadro->setGeometry(rect());
-}
-
-void TfrmHiper::keyPressEvent(QKeyEvent* e) {
-  // The editor is left with "Sair" only, which writes the page.
-  if (e->key() == Qt::Key_Escape) {
-    e->accept();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void TfrmHiper::btnDefaultClick() {

@@ -23,6 +23,7 @@
 #include "platform/escala.h"
 #include "platform/imagem.h"
 #include "platform/mensagens.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -121,6 +122,8 @@ TfrmItens::TfrmItens(QWidget* dono) : QDialog(dono) {
   connect(StringGrid1->verticalHeader(), &QHeaderView::sectionMoved, this,
           [this](int, int de, int para) { StringGrid1RowMoved(de + 1, para + 1); });
   connect(ComboBox1, &QComboBox::activated, this, &TfrmItens::ComboBox1Change);
+  // No cancel: only "Sair" closes, after checking the links.
+  platform::SemEscape(this);
 
   platform::EscalaTelaInteira(this);
   // The rows grow with the window, as every design size does.

@@ -9,6 +9,7 @@
 #include "authoring/global.h"
 #include "authoring/listador.h"
 #include "platform/escala.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -28,6 +29,8 @@ TfrmLista::TfrmLista(const char* nome, const QString& caption, const QString& ro
   btnSair = Botao(QStringLiteral("OK"), "btnSair", QRect(109, 74, 100, 30), this);
   btnSair->setDefault(true);
   connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
+  // No cancel: only "OK" closes, and what the dialog holds is taken.
+  platform::SemEscape(this);
   platform::EscalaJanelaPequena(this);
   platform::CentraNaTela(this);
 }

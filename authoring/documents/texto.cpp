@@ -29,6 +29,7 @@
 #include "platform/mensagens.h"
 #include "platform/rtf/escritor.h"
 #include "platform/rtf/leitor.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -132,6 +133,9 @@ TfrmTexto::TfrmTexto(QWidget* dono)
   Ruler = new Regua(this);
   corpo_->insertWidget(corpo_->indexOf(Editor), Ruler);
   for (QLabel* m : {Ruler->FirstInd, Ruler->LeftInd, Ruler->RightInd}) m->installEventFilter(this);
+  // Escape closes nothing here (the editor is left through "Sair"); during a
+  // marker's drag it puts the marker back.
+  platform::SemEscape(this, [this] { CancelaArrastoRegua(); });
   connect(Ruler, &Regua::Redimensionada, this, &TfrmTexto::RulerResize);
 
   // The document: rich text on a light yellow page, dropped files handled
@@ -383,6 +387,8 @@ void TfrmTexto::SelectionChange() {
 }
 
 void TfrmTexto::RulerItemMouseDown(QLabel* marcador, int x) {
+  marcadorArrastado_ = marcador;
+  inicioMarcador_ = marcador->x();
   FMarkerGrabOffset = marcador->width() / 2;
   marcador->move(marcador->x() + x - FMarkerGrabOffset, marcador->y());
   FMarkerDragging = true;
@@ -390,6 +396,14 @@ void TfrmTexto::RulerItemMouseDown(QLabel* marcador, int x) {
 
 void TfrmTexto::RulerItemMouseMove(QLabel* marcador, int x) {
   if (FMarkerDragging) marcador->move(marcador->x() + x - FMarkerGrabOffset, marcador->y());
+}
+
+// Escape during a marker's drag: the marker goes back where it was when it
+// was pressed, and its release sets no indent.
+void TfrmTexto::CancelaArrastoRegua() {
+  if (!FMarkerDragging || !marcadorArrastado_) return;
+  FMarkerDragging = false;
+  marcadorArrastado_->move(inicioMarcador_, marcadorArrastado_->y());
 }
 
 void TfrmTexto::FirstIndMouseUp() {

@@ -67,6 +67,8 @@ class TfrmTexto : public EditorDocumento {
   void FirstIndMouseUp();
   void LeftIndMouseUp();
   void RightIndMouseUp();
+  // Escape during a marker's drag.
+  void CancelaArrastoRegua();
   void RulerResize();
 
   // Files dropped on the window: the first one is opened when it is an RTF
@@ -100,6 +102,8 @@ class TfrmTexto : public EditorDocumento {
   bool FSyncingToolbar = false;
   bool FMarkerDragging = false;
   int FMarkerGrabOffset = 0;
+  QLabel* marcadorArrastado_ = nullptr;
+  int inicioMarcador_ = 0;  // where the dragged marker stood when pressed
   QButtonGroup* alinhamento_;
   QTextCharFormat padrao_;  // the default attributes of a new document
 };

@@ -7,6 +7,7 @@
 
 #include "authoring/formulario.h"
 #include "platform/escala.h"
+#include "platform/teclado.h"
 #include "platform/fonte.h"
 #include "platform/mensagens.h"
 
@@ -29,6 +30,8 @@ TfrmTitulo::TfrmTitulo(QWidget* dono) : QDialog(dono) {
   btnSair = Botao(QStringLiteral("OK"), "btnSair", QRect(246, 88, 100, 30), this);
   btnSair->setDefault(true);
   connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
+  // No cancel: only "OK" closes, and what the dialog holds is taken.
+  platform::SemEscape(this);
   platform::EscalaJanelaPequena(this);
   platform::CentraNaTela(this);
 }

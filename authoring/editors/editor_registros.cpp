@@ -13,6 +13,7 @@
 #include "files/arquivo_registros.h"
 #include "platform/escala.h"
 #include "platform/mensagens.h"
+#include "platform/teclado.h"
 
 namespace pravo {
 
@@ -65,6 +66,8 @@ EditorRegistros::EditorRegistros(const DescricaoEditor& descricao, QWidget* dono
   connect(btnInserir, &QPushButton::clicked, this, &EditorRegistros::btnInserirClick);
   connect(btnDeletar, &QPushButton::clicked, this, &EditorRegistros::btnDeletarClick);
   connect(btnSair, &QPushButton::clicked, this, &EditorRegistros::btnSairClick);
+  // Only "Sair" closes.
+  platform::SemEscape(this, [this] { CancelaArrasto(); });
 }
 
 EditorRegistros::~EditorRegistros() {
@@ -201,9 +204,12 @@ bool EditorRegistros::FormClose() {
   if (!aberto_) return true;
   if (!Valida()) return false;
   if (!d_.avisoMinimo.isEmpty() && num_ < 5) Aviso(d_.avisoMinimo);
-  // A store that fails is reported; the window still closes, so the author
-  // is never held in an editor whose file cannot be written.
-  ProtegeES(this, [&] { Grava(atual_); });
+  // A store that fails is reported and the window stays with what the
+  // author typed, to try again; or she leaves knowing it is not stored, so
+  // that an editor whose file cannot be written never holds her.
+  if (!ProtegeES(this, [&] { Grava(atual_); }) &&
+      !SaiSemGravar(this, QStringLiteral("O registro não foi gravado.")))
+    return false;
   Encerra();
   return true;
 }

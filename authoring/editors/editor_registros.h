@@ -55,12 +55,15 @@ class EditorRegistros : public QDialog {
   // first failing test, the focus on the control at fault, and false.
   virtual bool Valida() = 0;
 
-  // Every way of closing ends here (Sair, Escape, the window manager).
+  // Every way of closing ends here ("Sair", the window manager's close);
+  // Escape closes nothing.
   void done(int resultado) override;
 
   // The frame's handlers.
   void FormActivate();
-  // True when the window may close.
+  // True when the window may close.  A record that cannot be stored keeps
+  // the window open with what the author typed, unless she chooses to leave
+  // without it.
   bool FormClose();
   void btnPrimeiraClick();
   void btnAnteriorClick();
@@ -94,6 +97,9 @@ class EditorRegistros : public QDialog {
   virtual void AntesDeLimpar() {}
   virtual void AntesDeAbrir() {}
   virtual void AoFechar() {}
+  // Escape while something is being dragged: it goes back where the drag
+  // began.
+  virtual void CancelaArrasto() {}
 
   // Stores the controls as record i.
   virtual void Grava(qint64 i);

@@ -304,6 +304,8 @@ void TfrmEditLoc::Centraliza(PainelRotulo* painel, QPoint p) {
 void TfrmEditLoc::pnlPan1MouseDown(PainelRotulo* painel, QPoint p) {
   meiaLargura_ = painel->width() / 2;
   meiaAltura_ = painel->height() / 2;
+  arrastado_ = painel;
+  inicioArrasto_ = painel->pos();
   Centraliza(painel, p);
   arrastando_ = true;
 }
@@ -314,6 +316,14 @@ void TfrmEditLoc::pnlPan1MouseMove(PainelRotulo* painel, QPoint p) {
 
 void TfrmEditLoc::pnlPan1MouseUp(PainelRotulo*) {
   arrastando_ = false;
+  Redesenha();
+}
+
+// The rest of the cut drag, up to the button's release, moves nothing.
+void TfrmEditLoc::CancelaArrasto() {
+  if (!arrastando_ || !arrastado_) return;
+  arrastando_ = false;
+  arrastado_->move(inicioArrasto_);
   Redesenha();
 }
 

@@ -94,6 +94,8 @@ class TfrmEditLoc : public EditorRegistros {
   QByteArray ParaRegistro() override;
   void DoRegistro(const QByteArray& bytes) override;
   void AoFechar() override;
+  // The panel being dragged goes back where it was when it was pressed.
+  void CancelaArrasto() override;
 
  private:
   // The holder of the picture path's kind (nullptr for another ending).
@@ -109,6 +111,8 @@ class TfrmEditLoc : public EditorRegistros {
   // JPEG, bitmap and metafile: the picture last loaded of each kind.
   std::array<platform::Figura, 3> holders_;
   bool arrastando_ = false;
+  PainelRotulo* arrastado_ = nullptr;
+  QPoint inicioArrasto_;  // where the dragged panel stood when pressed
   int meiaLargura_ = 0;
   int meiaAltura_ = 0;
 };

@@ -33,7 +33,9 @@ QPushButton* BotaoDoPainel(QFrame* painel, const char* nome, const QString& text
   b->setObjectName(QString::fromLatin1(nome));
   b->setFont(platform::QuadroHiper::FontePagina());
   b->setGeometry(esquerda, 8, 94, 25);
-  b->setAutoDefault(true);
+  // Enter presses it when it has the focus (platform/teclado.h), and nothing
+  // else: the window has no default button.
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -25,7 +25,9 @@ QPushButton* JanelaPagina::CriaBotao(const char* nome, const QString& texto, int
   auto* b = new QPushButton(texto, this);
   b->setObjectName(QString::fromLatin1(nome));
   b->setGeometry(esquerda, 448, 94, 25);
-  b->setAutoDefault(true);  // Enter presses the focused button
+  // Enter presses it when it has the focus (platform/teclado.h); the page
+  // windows have no default button, so Enter elsewhere presses nothing.
+  b->setAutoDefault(false);
   return b;
 }
 
@@ -48,8 +50,8 @@ void JanelaPagina::btnProximaClick() {
 
 void JanelaPagina::btnSairClick() {
   if (!UltimaAtividade &&
-      !platform::PerguntaSimNao(this, QStringLiteral("Você quer realmente sair do Zelmo II ?"),
-                                QStringLiteral("Atenção!")))
+      !platform::PerguntaSimNaoPadraoNao(this, QStringLiteral("Você quer realmente sair do Zelmo II ?"),
+                                         QStringLiteral("Atenção!")))
     return;
   if (UltimaAtividade)
     MostraAviso({QString(), QStringLiteral("Parabéns !"), QStringLiteral("Você cumpriu todas as atividades.")});

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/idioma.h"
+#include "platform/teclado.h"
 
 namespace apoio {
 
@@ -16,8 +17,10 @@ QApplication* Aplicacao() {
   static char* argv[] = {nome, nullptr};
   static QApplication* app = [] {
     auto* novo = new QApplication(argc, argv);
-    // In the programs' language, as their application object is.
+    // In the programs' language, and with their keys, as their application
+    // object is.
     platform::UsaPortugues();
+    platform::BotoesTomamEnter(novo);
     return novo;
   }();
   return app;

@@ -1,6 +1,7 @@
 #include "support/modal.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -82,7 +83,9 @@ void QuandoModal(std::function<void(QWidget*)> acao, int limiteMs, bool talvez) 
 }
 
 Mensagem Vista(const QMessageBox* caixa) {
-  return {caixa->windowTitle(), caixa->text(), caixa->icon(), caixa->standardButtons()};
+  QPushButton* padrao = caixa->defaultButton();
+  return {caixa->windowTitle(), caixa->text(), caixa->icon(), caixa->standardButtons(),
+          padrao ? caixa->standardButton(padrao) : QMessageBox::NoButton};
 }
 
 void RespondeMensagem(QMessageBox::StandardButton botao, Mensagem* vista) {

@@ -60,6 +60,7 @@ struct Mensagem {
   QString texto;
   QMessageBox::Icon icone = QMessageBox::NoIcon;
   QMessageBox::StandardButtons botoes;
+  QMessageBox::StandardButton padrao = QMessageBox::NoButton;  // what Enter answers
 };
 
 // What a message box shows.

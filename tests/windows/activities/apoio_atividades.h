@@ -49,7 +49,7 @@ class Respondedor {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || !w->isVisible()) return;
     if (auto* caixa = qobject_cast<QMessageBox*>(w)) {
-      caixas.append({caixa->windowTitle(), caixa->text(), caixa->icon(), caixa->standardButtons()});
+      caixas.append(apoio::Vista(caixa));
       QAbstractButton* b = caixa->button(botao_);
       if (!b) b = caixa->button(QMessageBox::Ok);
       if (b) b->click(); else caixa->done(0);

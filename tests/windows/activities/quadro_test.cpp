@@ -172,6 +172,7 @@ TEST_F(QuadroTeste, SairAsksAndEndsTheRunWithTheEarlyEndLine) {
   EXPECT_EQ(respostas.caixas[0].titulo, U("Atenção!"));
   EXPECT_EQ(respostas.caixas[0].icone, QMessageBox::Question);
   EXPECT_EQ(respostas.caixas[0].botoes, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(respostas.caixas[0].padrao, QMessageBox::No);  // a stray Enter stays
   EXPECT_TRUE(j->isVisible());
   EXPECT_FALSE(j->terminado());
   EXPECT_TRUE(zelmo::ListaErros.isEmpty());

@@ -184,15 +184,24 @@ TEST_F(Configuracao_, OkOnAFullDiskKeepsTheOldFile) {
   files::GravaInteiro(ArqConfig, velho);
   disco.Enche();
   apoio::Mensagem vista;
+  apoio::Mensagem pergunta;
   bool aberto = false;
   Mostra([&](TfrmConfig* f) {
-    teste::Responde(QMessageBox::Ok, &vista);
+    apoio::Respostas({[&](QWidget* w) {
+                        vista = apoio::Vista(static_cast<QMessageBox*>(w));
+                        static_cast<QMessageBox*>(w)->done(QMessageBox::Ok);
+                      },
+                      [&](QWidget* w) {
+                        pergunta = apoio::Vista(static_cast<QMessageBox*>(w));
+                        static_cast<QMessageBox*>(w)->done(QMessageBox::No);
+                      }});
     f->btnOK->click();
     aberto = f->isVisible();
     f->reject();
   });
   EXPECT_EQ(vista.titulo, "Pravo II");
   EXPECT_EQ(vista.texto, "Disk full");
+  EXPECT_EQ(pergunta.texto, "A configuração não foi gravada.\nVocê quer sair assim mesmo ?");
   EXPECT_TRUE(aberto);
   QFile f(ArqConfig);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -238,6 +238,7 @@ TEST_F(Visor, DeletingAsksFirstThenEmptiesTheViewerWhichStillPrints) {
   EXPECT_EQ(pergunta.titulo, "Atenção !");
   EXPECT_EQ(pergunta.botoes, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(pergunta.icone, QMessageBox::NoIcon);
+  EXPECT_EQ(pergunta.padrao, QMessageBox::No);  // Enter erases nothing
   EXPECT_FALSE(vazioDepoisDoNao);
   EXPECT_TRUE(aberto);
   EXPECT_TRUE(texto.isEmpty());

@@ -33,10 +33,12 @@ struct Caixa {
 };
 
 // Answers the message boxes and the insert dialog that open while `acao`
-// runs.  `depois` is the insert dialog's choice (-1: leave it as it is).
+// runs.  `depois` is the insert dialog's choice (-1: leave it as it is);
+// `resposta` the button that answers a question (Yes and No; others: OK).
 class Respondedor {
  public:
-  explicit Respondedor(int depois = -1) : depois_(depois) {
+  explicit Respondedor(int depois = -1, QMessageBox::StandardButton resposta = QMessageBox::No)
+      : depois_(depois), resposta_(resposta) {
     timer_.setInterval(2);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Responde(); });
   }
@@ -57,7 +59,7 @@ class Respondedor {
     if (!w || !w->isVisible()) return;
     if (auto* caixa = qobject_cast<QMessageBox*>(w)) {
       vistas_.push_back({caixa->windowTitle(), caixa->text()});
-      caixa->done(QMessageBox::Ok);
+      caixa->done(caixa->button(QMessageBox::No) ? resposta_ : QMessageBox::Ok);
     } else if (auto* ins = qobject_cast<pravo::TfrmInserir*>(w)) {
       ++insercoes_;
       if (depois_ >= 0) ins->RadioGroup1->DefineItemIndex(depois_);
@@ -66,6 +68,7 @@ class Respondedor {
   }
 
   int depois_;
+  QMessageBox::StandardButton resposta_;
   int insercoes_ = 0;
   QTimer timer_;
   std::vector<Caixa> vistas_;

@@ -58,17 +58,25 @@ TEST_F(EditorHiper, EnterNosItensSoTerminaAEdicao) {
 
 TEST_F(EditorHiper, EscapeEEnterNaoFechamOEditor) {
   bool aberto = false;
+  bool titulo = false;
   apoio::QuandoAbrir<pravo::TfrmHiper>([&](pravo::TfrmHiper* e) {
     e->activateWindow();
     apoio::Espera([e] { return e->isActiveWindow(); });
     e->btnDefault->click();
     Tecla(e, Qt::Key_Escape);
+    // Enter presses the focused button, and only it.
+    e->BitBtn4->setFocus();
+    apoio::QuandoAbrir<pravo::TfrmTitulo>([&](pravo::TfrmTitulo* t) {
+      titulo = true;
+      t->btnSair->click();
+    });
     Tecla(e, Qt::Key_Return);
     QTest::keyClick(e, Qt::Key_Escape);
     aberto = e->isVisible();
     e->btnSair->click();
   });
   editor->exec();
+  EXPECT_TRUE(titulo);
   EXPECT_TRUE(aberto);
   EXPECT_FALSE(editor->isVisible());
 }

@@ -358,10 +358,18 @@ TEST_F(QuadroTeste, UmaGravacaoQueFalhaNoMeioNaoPerdeNadaDoQueJaEstaGravado) {
   EXPECT_EQ(frm->lblPagina->text(), QStringLiteral("Palavra 2 de 3"));
   EXPECT_EQ(frm->RegistroAtual(), 2);
   EXPECT_EQ(frm->edtPalavra->text(), QStringLiteral("nova"));
-  // Closing reports the failure too, and the window does not hold the author.
+  // Closing reports the failure too and asks; the window keeps what the
+  // author typed until she chooses to leave without it.
   caixas = respondedor.Roda([&] { frm->btnSair->click(); });
-  EXPECT_EQ(teste::Textos(caixas).back(), QStringLiteral("File not open"));
+  ASSERT_EQ(caixas.size(), 3u);  // after the minimum warning
+  EXPECT_EQ(caixas[1].texto, QStringLiteral("File not open"));
+  EXPECT_EQ(caixas[2].texto, QStringLiteral("O registro não foi gravado.\nVocê quer sair assim mesmo ?"));
+  EXPECT_TRUE(frm->isVisible());
+  EXPECT_EQ(frm->edtPalavra->text(), QStringLiteral("nova"));
+  teste::Respondedor sim(-1, QMessageBox::Yes);
+  sim.Roda([&] { frm->btnSair->click(); });
   EXPECT_FALSE(frm->isVisible());
+  EXPECT_FALSE(pravo::DadosPalavras.aberto());
   EXPECT_EQ(Bytes(QStringLiteral("lista.plv")), gravado);
 }
 

@@ -155,6 +155,8 @@ TEST_F(PaginaRTF, SairAntesDoFimPerguntaENaoFica) {
   EXPECT_EQ(pergunta.titulo, "Atenção!");
   EXPECT_EQ(pergunta.icone, QMessageBox::Question);
   EXPECT_EQ(pergunta.botoes, QMessageBox::Yes | QMessageBox::No);
+  // A stray Enter does not end the run.
+  EXPECT_EQ(pergunta.padrao, QMessageBox::No);
   EXPECT_EQ(linhas, (QStringList{"Você está encerrando antes de cumprir todas as atividades !", "Não desista !",
                                  "Tente novamente."}));
   EXPECT_EQ(r, 2);
