@@ -10,8 +10,9 @@
 #include <cerrno>
 #include <csetjmp>
 #include <csignal>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace files {
@@ -209,12 +210,16 @@ void RecordFile::Substitui(qint64 corte, const QByteArray& meio, qint64 de, qint
   // one's place: once the rename is done, nothing is left that could fail
   // and leave this object on the old file, which no name leads to any more,
   // and no other editor can come in between.
+  // (A second handle of the temporary's own opening, which stays the new
+  // file whatever happens to the temporary's name meanwhile.)
   auto f = std::make_unique<QFile>();
-  int erro = ENOENT;
-  if (!AbreArquivoComum(*f, nova.temporario(), QIODevice::ReadWrite | QIODevice::Unbuffered, false, &erro))
-    throw IoError(FalhaDoSistema(erro), caminho());
-  if (!MesmoArquivo(f->handle(), nova.temporario_) || TravaByte(f->handle(), F_WRLCK, kByteEdicao) == Trava::Ocupada)
+  const int fd = ::fcntl(nova.fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) throw IoError(FalhaDoSistema(errno), caminho());
+  if (!f->open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     throw IoError(IoError::Kind::Other, caminho());
+  }
+  if (TravaByte(fd, F_WRLCK, kByteEdicao) == Trava::Ocupada) throw IoError(IoError::Kind::Other, caminho());
   nova.Troca();
   arquivo_->close();  // lets a mapping of the old file go
   arquivo_ = std::move(f);

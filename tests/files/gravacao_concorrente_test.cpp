@@ -195,6 +195,13 @@ TEST(GravacoesQueSeEncontram, DoisProfessoresDeUmGrupo) {
       EXPECT_EQ(st.st_mode & 07777, 0664u);
     }
   }
+  // The administrator's save keeps the owner too.
+  struct stat antes {}, depois {};
+  ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &antes), 0);
+  GravaInteiro(p, "do administrador");
+  ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &depois), 0);
+  EXPECT_EQ(depois.st_uid, antes.st_uid);
+  EXPECT_EQ(depois.st_gid, grupo);
 }
 
 }  // namespace
