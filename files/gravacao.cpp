@@ -68,17 +68,30 @@ void RemoveSeAbandonado(const QByteArray& caminho) {
   ::close(fd);
 }
 
+// A name that a temporary of the file `base` has: `base` + ".gravando" (as
+// an older writer named it), or that + ".<pid>.<n>.<letters and digits>".
+bool NomeDeTemporario(const QByteArray& n, const QByteArray& base) {
+  const QByteArray prefixo = base + kMarca;
+  if (!n.startsWith(prefixo)) return false;
+  if (n.size() == prefixo.size()) return true;
+  const QList<QByteArray> partes = n.mid(prefixo.size() + 1).split('.');
+  if (n[prefixo.size()] != '.' || partes.size() != 3) return false;
+  for (const QByteArray& parte : partes) {
+    if (parte.isEmpty()) return false;
+    for (const char c : parte)
+      if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z')) return false;
+  }
+  return true;
+}
+
 // Every abandoned temporary of the file `nome`.
 void LimpaTemporarios(const QByteArray& nome) {
   const QByteArray pasta = PastaDe(nome);
-  const QByteArray prefixo = nome.mid(nome.lastIndexOf('/') + 1) + kMarca;
+  const QByteArray base = nome.mid(nome.lastIndexOf('/') + 1);
   DIR* d = ::opendir(pasta.constData());
   if (!d) return;
-  while (const dirent* e = ::readdir(d)) {
-    const QByteArray n(e->d_name);
-    if (!n.startsWith(prefixo) || (n.size() > prefixo.size() && n[prefixo.size()] != '.')) continue;
-    RemoveSeAbandonado(pasta + '/' + n);
-  }
+  while (const dirent* e = ::readdir(d))
+    if (NomeDeTemporario(QByteArray(e->d_name), base)) RemoveSeAbandonado(pasta + '/' + e->d_name);
   ::closedir(d);
 }
 

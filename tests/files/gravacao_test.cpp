@@ -92,10 +92,12 @@ TEST_F(Gravacao, TemporarioAntigoSaiNaProximaGravacao) {
             0);
   pasta.Escreve("texto.rtf.gravando", "meio escrito");
   pasta.Escreve("texto.rtf.gravando.99999.3.x", "meio escrito");
+  // A name that no writer gives is someone's file, and stays.
+  pasta.Escreve("texto.rtf.gravando.txt", "de alguem");
   GravaInteiro(p, "novo");
   EXPECT_EQ(apoio::Conteudo(p), "novo");
   EXPECT_EQ(apoio::Conteudo(alheio), "intocado");
-  EXPECT_FALSE(TemTemporario(p));
+  EXPECT_EQ(apoio::Temporarios(p), QStringList{"texto.rtf.gravando.txt"});
 }
 
 TEST_F(Gravacao, RecusaOQueNaoEArquivoComum) {
