@@ -8,6 +8,7 @@
 #include <QString>
 #include <exception>
 
+#include "files/arquivo_registros.h"
 #include "platform/aplicacao.h"
 #include "platform/mensagens.h"
 
@@ -16,8 +17,17 @@ class QWidget;
 namespace pravo {
 
 // Shows the failure: caption "Pravo II", an error icon, the failure's text
-// (for an input/output error also the file's path) and an OK button.
+// (for an input/output error also the file's path) and an OK button.  A file
+// that is open for editing elsewhere is told as the editors' warnings are:
+// caption "Atenção !", one OK button.
 inline void MostraErro(QWidget* dono, const std::exception& erro) {
+  if (const auto* emEdicao = dynamic_cast<const files::ArquivoEmEdicao*>(&erro)) {
+    const QString nome = emEdicao->path().section(QLatin1Char('/'), -1);
+    platform::MensagemOK(dono,
+                         QStringLiteral("O arquivo %1 está sendo editado em outra janela ou por outro usuário.").arg(nome),
+                         QStringLiteral("Atenção !"));
+    return;
+  }
   platform::MostraErro(dono, QStringLiteral("Pravo II"), erro);
 }
 

@@ -1,14 +1,18 @@
 #include "files/arquivo_registros.h"
 
 #include "files/abertura.h"
+#include "files/destino.h"
 #include "files/gravacao.h"
 #include "files/pastas.h"
+#include "files/travas.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace files {
@@ -102,12 +106,22 @@ QString RecordFile::caminho() const { return arquivo_ ? caminho_ : QString(); }
 
 void RecordFile::Abre(const QString& caminho, bool edicao) {
   Fecha();
-  const QString real = ResolveCaminho(caminho);
+  QString real = ResolveCaminho(caminho);
+  // For editing, a link is followed only into the program folder, and the
+  // object then edits the file it leads to.
+  if (edicao && !real.isEmpty()) real = DestinoDeEscrita(real);
   auto f = std::make_unique<QFile>();
   const QIODevice::OpenMode modo = edicao ? QIODevice::ReadWrite : QIODevice::ReadOnly;
-  int erro = ENOENT;
-  if (real.isEmpty() || !AbreArquivoComum(*f, real, modo | QIODevice::Unbuffered, edicao, &erro))
-    throw IoError(FalhaAbertura(erro), caminho);
+  // A file replaced between the opening and the lock is opened again.
+  for (int tentativa = 0;; ++tentativa) {
+    int erro = ENOENT;
+    if (real.isEmpty() || !AbreArquivoComum(*f, real, modo | QIODevice::Unbuffered, edicao, &erro))
+      throw IoError(FalhaAbertura(erro), caminho);
+    if (!edicao) break;
+    if (TravaByte(f->handle(), F_WRLCK, kByteEdicao) == Trava::Ocupada) throw ArquivoEmEdicao(caminho);
+    if (MesmoArquivo(f->handle(), QFile::encodeName(real))) break;
+    if (tentativa == 2) throw IoError(IoError::Kind::Other, caminho);
+  }
   arquivo_ = std::move(f);
   caminho_ = real;
   edicao_ = edicao;
@@ -130,13 +144,20 @@ void RecordFile::LeEm(qint64 pos, char* destino, qint64 n) {
   if ((arquivo_->pos() != pos && !arquivo_->seek(pos)) || arquivo_->read(destino, n) != n) throw IoError(IoError::Kind::ReadBeyondEnd, caminho());
 }
 
-void RecordFile::EscreveEm(qint64 pos, const char* origem, qint64 n) {
+void RecordFile::ConfereEdicao() {
   if (!edicao_) throw IoError(IoError::Kind::AccessDenied, caminho());
+  // A file that was replaced or deleted under this object is written no
+  // more: no name leads to it, so what went into it would be lost.
+  if (!MesmoArquivo(arquivo_->handle(), QFile::encodeName(caminho_))) throw IoError(IoError::Kind::Other, caminho());
+}
+
+void RecordFile::EscreveEm(qint64 pos, const char* origem, qint64 n) {
+  ConfereEdicao();
   if ((arquivo_->pos() != pos && !arquivo_->seek(pos)) || arquivo_->write(origem, n) != n) throw IoError(IoError::Kind::DiskFull, caminho());
 }
 
 void RecordFile::Corta(qint64 tamanhoArquivo) {
-  if (!edicao_) throw IoError(IoError::Kind::AccessDenied, caminho());
+  ConfereEdicao();
   if (!arquivo_->resize(tamanhoArquivo)) throw IoError(IoError::Kind::AccessDenied, caminho());
 }
 
@@ -170,8 +191,8 @@ void RecordFile::Escreve(qint64 n, const QByteArray& registro) {
 }
 
 void RecordFile::Substitui(qint64 corte, const QByteArray& meio, qint64 de, qint64 ate) {
-  if (!edicao_) throw IoError(IoError::Kind::AccessDenied, caminho());
-  GravacaoInteira nova(caminho_);
+  ConfereEdicao();
+  GravacaoInteira nova(caminho_, true);
   std::vector<char> bloco(static_cast<size_t>(std::clamp<qint64>(std::max(corte, ate - de), 1, kBloco)));
   const auto copia = [&](qint64 ini, qint64 fim) {
     for (qint64 pos = ini; pos < fim;) {
@@ -185,14 +206,20 @@ void RecordFile::Substitui(qint64 corte, const QByteArray& meio, qint64 de, qint
   nova.Escreve(meio);
   copia(de, ate);
   nova.Sincroniza();
-  // The new file is opened before it takes the old one's place: once the
-  // rename is done, nothing is left that could fail and leave this object on
-  // the old file, which no name leads to any more.
+  // The new file is opened, and takes the edit lock, before it takes the old
+  // one's place: once the rename is done, nothing is left that could fail
+  // and leave this object on the old file, which no name leads to any more,
+  // and no other editor can come in between.
+  // (A second handle of the temporary's own opening, which stays the new
+  // file whatever happens to the temporary's name meanwhile.)
   auto f = std::make_unique<QFile>();
-  int erro = ENOENT;
-  if (!AbreArquivoComum(*f, GravacaoInteira::Temporario(caminho_), QIODevice::ReadWrite | QIODevice::Unbuffered,
-                        false, &erro))
-    throw IoError(FalhaDoSistema(erro), caminho());
+  const int fd = ::fcntl(nova.fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) throw IoError(FalhaDoSistema(errno), caminho());
+  if (!f->open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw IoError(IoError::Kind::Other, caminho());
+  }
+  if (TravaByte(fd, F_WRLCK, kByteEdicao) == Trava::Ocupada) throw IoError(IoError::Kind::Other, caminho());
   nova.Troca();
   arquivo_->close();  // lets a mapping of the old file go
   arquivo_ = std::move(f);

@@ -27,6 +27,14 @@ class IoError : public std::runtime_error {
   QString path_;
 };
 
+// The file is open for editing elsewhere: in another window of this program
+// or in another program (travas.h).  Nothing was opened or written.  Access
+// denied, for whoever reports it as any input/output error.
+class ArquivoEmEdicao : public IoError {
+ public:
+  explicit ArquivoEmEdicao(const QString& path) : IoError(Kind::AccessDenied, path) {}
+};
+
 // One record file opened with one record size.  Every failing operation
 // throws IoError.  Paths go through ResolveCaminho (pastas.h), so a path whose
 // exact spelling is missing still finds the file spelt in another case.
@@ -43,7 +51,12 @@ class RecordFile {
 
   // 1. Read-only, the file must exist.
   void AbreLeitura(const QString& caminho);
-  // 2. Read-write; a missing file is created empty.
+  // 2. Read-write; a missing file is created empty.  One editor per file:
+  // while this object has it open, another opening for editing (in this
+  // process or another) raises ArquivoEmEdicao, and so does this one while
+  // another editor has it (travas.h); the lock ends with Fecha or the
+  // process.  A symbolic link is followed only into the program folder
+  // (destino.h; else AccessDenied), and the file it leads to is edited.
   void AbreEdicao(const QString& caminho);
   // 3. File size div record size (a partial record at the end is ignored).
   qint64 Conta() const;
@@ -51,7 +64,10 @@ class RecordFile {
   QByteArray Le(qint64 n);
   // 5. Rewrites record n in place; n = count + 1 appends.  A record shorter
   // than the size is padded with zeros, a longer one cut.  Writing a file
-  // opened for reading raises AccessDenied.
+  // opened for reading raises AccessDenied.  Every write (this, Insere,
+  // Apaga) first makes sure that the open file is still the one its name
+  // leads to; one replaced or deleted meanwhile raises an I/O error (Other)
+  // and nothing is written.
   void Escreve(qint64 n, const QByteArray& registro);
   // 6. Inserts at 1 <= p <= count + 1; later records move up one place.
   void Insere(qint64 p, const QByteArray& registro);
@@ -65,7 +81,8 @@ class RecordFile {
   // GravacaoInteira), so a kill or a power cut at any moment leaves the old
   // records or the new ones, never a record cut, lost or doubled, and a
   // failure (a full disk) leaves the old file as it was and still open.
-  // Afterwards the object edits the new file.  A position outside its range
+  // Afterwards the object edits the new file, which holds the edit lock
+  // before it has the name.  A position outside its range
   // raises ReadBeyondEnd and changes nothing.  Both end a mapping (Mapeia).
   void Apaga(qint64 p);
   // 8.
@@ -94,6 +111,8 @@ class RecordFile {
   // Puts in the file's place a new file of the old bytes [0, corte), then
   // `meio`, then the old bytes [de, ate), and goes on editing it.
   void Substitui(qint64 corte, const QByteArray& meio, qint64 de, qint64 ate);
+  // Writing is allowed: opened for editing, and still the file of its name.
+  void ConfereEdicao();
   void LeEm(qint64 pos, char* destino, qint64 n);
   void EscreveEm(qint64 pos, const char* origem, qint64 n);
   void Corta(qint64 tamanhoArquivo);

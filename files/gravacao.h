@@ -1,12 +1,19 @@
 // Writing a file whole or not at all.  The new content is built in a
-// temporary beside the file (the file's name + ".gravando", created
-// exclusively, never through a link), every write, the flush and the sync to
-// disk are checked, and only then is the temporary renamed over the file and
-// the folder synced.  A failure at any step, or a kill at any moment, leaves
-// the old file byte for byte; a temporary left by a killed program is removed
-// the next time the same file is written.  A symbolic link in the file's
-// place is replaced by the new file, never written through.  Plain system
-// calls only: no buffer sits between a write and its check.
+// temporary of its own beside the file (the file's name + ".gravando." and a
+// name no other writer uses, created exclusively, never through a link),
+// every write and the sync to disk are checked, and only then is the
+// temporary renamed over the file and the folder synced.  A failure at any
+// step, or a kill at any moment, leaves the old file byte for byte; two
+// writes of one file at once each succeed or fail on their own, and the file
+// is always whole as one of them.  The writer holds a lock on its temporary
+// while it lives (travas.h), so a temporary left by a killed writer is
+// removed the next time the same file is written, and a live writer's never.
+//
+// The new file keeps the old one's mode, group and, where the system allows,
+// owner.  A file that another editor has open for editing is not replaced
+// (ArquivoEmEdicao).  A symbolic link in the file's place is written through
+// when it leads into the program folder and refused otherwise (destino.h).
+// Plain system calls only: no buffer sits between a write and its check.
 #pragma once
 
 #include "files/arquivo_registros.h"
@@ -15,6 +22,8 @@
 #include <QString>
 
 namespace files {
+
+class TravaEdicao;
 
 // The kind of input/output error that a failed system call's errno stands
 // for: a missing file or folder, a full disk (or a file-size or quota limit),
@@ -25,8 +34,8 @@ IoError::Kind FalhaDoSistema(int erro);
 class GravacaoInteira {
  public:
   // Opens the temporary for `caminho` (used as given: no case resolution).
-  // A folder, a pipe or a device in the file's place is refused.  Throws
-  // IoError.
+  // A folder, a pipe or a device in the file's place is refused, and so is a
+  // file open for editing elsewhere.  Throws IoError.
   explicit GravacaoInteira(const QString& caminho);
   // Not concluded: the temporary is removed and the file keeps its old
   // content.
@@ -37,8 +46,8 @@ class GravacaoInteira {
   // Appends to the new content; a short write (a full disk) throws IoError.
   void Escreve(const char* dados, qint64 tamanho);
   void Escreve(const QByteArray& dados);
-  // Puts the whole new content on the disk and closes the temporary; throws
-  // IoError.  Nothing can be written after it.
+  // Puts the whole new content on the disk; throws IoError.  Nothing can be
+  // written after it.
   void Sincroniza();
   // Renames the synced temporary over the file and syncs the folder; throws
   // IoError (the old file then stays).
@@ -47,16 +56,23 @@ class GravacaoInteira {
   void Conclui();
 
   const QString& caminho() const { return caminho_; }
-  // The temporary's path: the file's path + ".gravando".
-  static QString Temporario(const QString& caminho);
+  // The temporary's path, beside the file written (the file a link leads to).
+  QString temporario() const;
 
  private:
+  friend class RecordFile;
+  // For an editor that holds the file's edit lock through an opening of its
+  // own: that lock is not in the way.
+  GravacaoInteira(const QString& caminho, bool editada);
+  void CriaTemporario();
   [[noreturn]] void Falha(int erro);
 
   QString caminho_;
-  QByteArray nome_;        // caminho_, encoded
+  QByteArray nome_;        // the file written, encoded
   QByteArray temporario_;  // encoded
-  int fd_ = -1;
+  int fd_ = -1;            // the temporary, locked while it lives
+  int velho_ = -1;         // the old file, its edit byte held for reading
+  TravaEdicao* seguidor_ = nullptr;  // this process's edit lock of the old file
   bool sincronizado_ = false;
   bool trocado_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "authoring/documents/figura.h"
 #include "authoring/documents/itens.h"
@@ -150,7 +151,27 @@ void TfrmHiper::MostraTexto(const QString& nome) {
   reTexto->Carrega(files::ResolveCaminho(DirHiper + nome));
 }
 
+bool TfrmHiper::TravaArquivos() {
+  try {
+    travaPagina_.Trava(ArqHiper);
+    travaItens_.Trava(files::ArquivoItens(ArqHiper));
+    return true;
+  } catch (const files::IoError& erro) {
+    travaPagina_.Solta();
+    travaItens_.Solta();
+    MostraErro(this, erro);
+    return false;
+  }
+}
+
 void TfrmHiper::FormActivate() {
+  // A page that another editor has open is not opened here: the window
+  // closes at once and writes nothing.
+  if (!TravaArquivos()) {
+    aberta_ = false;
+    QTimer::singleShot(0, this, [this] { QDialog::done(2); });
+    return;
+  }
   aberta_ = true;
   TfrmFigura* figura = JanelaFigura();
   for (int n = 1; n <= 3; ++n)
@@ -268,6 +289,8 @@ void TfrmHiper::done(int r) {
     }
     aberta_ = false;
   }
+  travaPagina_.Solta();
+  travaItens_.Solta();
   QDialog::done(r);
 }
 

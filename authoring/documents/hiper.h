@@ -10,6 +10,7 @@
 #include <QList>
 
 #include "files/registros.h"
+#include "files/travas.h"
 
 class QLabel;
 class QListWidget;
@@ -78,7 +79,13 @@ class TfrmHiper : public QDialog {
   void ListaItens();
   void MostraTexto(const QString& nome);
 
+  // Takes the edit locks of the page and its item file; false (told) when
+  // another editor has either.
+  bool TravaArquivos();
+
   bool aberta_ = false;
+  // Held while the page is shown: no other editor opens it meanwhile.
+  files::TravaEdicao travaPagina_, travaItens_;
 };
 
 // The dialogs of the page, once the splash has made them.

@@ -82,34 +82,22 @@ TEST_F(Gravacao, SemConcluirNadaMuda) {
   EXPECT_FALSE(QFileInfo::exists(pasta.caminho() + "novo.itm"));
 }
 
-// A temporary left by a killed writer (even a link planted in its place) is
-// removed by the next write and never written through.
+// What a writer that is gone left at a temporary's name (a file, even a link
+// planted there) is removed by the next write and never written through.
 TEST_F(Gravacao, TemporarioAntigoSaiNaProximaGravacao) {
   const QString p = Arq("texto.rtf");
   const QString alheio = Arq("alheio.txt");
   GravaInteiro(alheio, "intocado");
-  ASSERT_EQ(::symlink(QFile::encodeName(alheio).constData(),
-                      QFile::encodeName(GravacaoInteira::Temporario(p)).constData()), 0);
+  ASSERT_EQ(::symlink(QFile::encodeName(alheio).constData(), QFile::encodeName(p + ".gravando.1.1.a").constData()),
+            0);
+  pasta.Escreve("texto.rtf.gravando", "meio escrito");
+  pasta.Escreve("texto.rtf.gravando.99999.3.x", "meio escrito");
+  // A name that no writer gives is someone's file, and stays.
+  pasta.Escreve("texto.rtf.gravando.txt", "de alguem");
   GravaInteiro(p, "novo");
   EXPECT_EQ(apoio::Conteudo(p), "novo");
   EXPECT_EQ(apoio::Conteudo(alheio), "intocado");
-  EXPECT_FALSE(TemTemporario(p));
-  pasta.Escreve("texto.rtf.gravando", "meio escrito");
-  GravaInteiro(p, "outro");
-  EXPECT_EQ(apoio::Conteudo(p), "outro");
-  EXPECT_FALSE(TemTemporario(p));
-}
-
-// A link in the file's place is replaced by the file; what it led to stays.
-TEST_F(Gravacao, LinkESubstituidoNaoSeguido) {
-  const QString alvo = Arq("alvo.cfg");
-  const QString p = Arq("Zelmo2.cfg");
-  GravaInteiro(alvo, "alvo");
-  ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(p).constData()), 0);
-  GravaInteiro(p, "novo");
-  EXPECT_EQ(apoio::Conteudo(alvo), "alvo");
-  EXPECT_EQ(apoio::Conteudo(p), "novo");
-  EXPECT_FALSE(QFileInfo(p).isSymLink());
+  EXPECT_EQ(apoio::Temporarios(p), QStringList{"texto.rtf.gravando.txt"});
 }
 
 TEST_F(Gravacao, RecusaOQueNaoEArquivoComum) {

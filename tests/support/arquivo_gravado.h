@@ -1,14 +1,12 @@
-// What a whole-file write left on disk: the file's bytes and whether its
+// What a whole-file write left on disk: the file's bytes and whether a
 // temporary is still beside it.
 #pragma once
 
-#include <sys/stat.h>
-
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
-
-#include "files/gravacao.h"
 
 namespace apoio {
 
@@ -18,10 +16,14 @@ inline QByteArray Conteudo(const QString& caminho) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
-// A temporary of a write to that file is there (a file or a link).
-inline bool TemTemporario(const QString& caminho) {
-  struct stat st {};
-  return ::lstat(QFile::encodeName(files::GravacaoInteira::Temporario(caminho)).constData(), &st) == 0;
+// The temporaries of writes to that file beside it (files, links or
+// anything else at such a name).
+inline QStringList Temporarios(const QString& caminho) {
+  const QFileInfo info(caminho);
+  return QDir(info.path()).entryList({info.fileName() + QStringLiteral(".gravando*")},
+                                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+
+inline bool TemTemporario(const QString& caminho) { return !Temporarios(caminho).isEmpty(); }
 
 }  // namespace apoio

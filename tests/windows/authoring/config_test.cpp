@@ -11,6 +11,7 @@
 #include "authoring/config.h"
 #include "files/arquivo_registros.h"
 #include "files/gravacao.h"
+#include "support/arquivo_gravado.h"
 #include "files/registros.h"
 #include "support/disco_pequeno.h"
 
@@ -206,7 +207,7 @@ TEST_F(Configuracao_, OkOnAFullDiskKeepsTheOldFile) {
   QFile f(ArqConfig);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), velho);
-  EXPECT_FALSE(QFileInfo::exists(files::GravacaoInteira::Temporario(ArqConfig)));
+  EXPECT_FALSE(apoio::TemTemporario(ArqConfig));
   ArqConfig = antes;
 }
 

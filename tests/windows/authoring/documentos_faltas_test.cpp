@@ -16,6 +16,7 @@
 #include "authoring/documents/html.h"
 #include "authoring/documents/texto.h"
 #include "files/gravacao.h"
+#include "support/arquivo_gravado.h"
 #include "platform/rtf/leitor.h"
 #include "support/disco_pequeno.h"
 #include "support/interrupcao.h"
@@ -133,7 +134,7 @@ TEST_P(DocumentoFaltas, DiscoCheioAoSalvarGuardaOArquivoVelho) {
     EXPECT_TRUE(Com({Botao(QMessageBox::Ok, &erro)}, [&] { EXPECT_FALSE(frm->FileSave()); }));
     EXPECT_EQ(erro.texto, "Disk full");
     EXPECT_EQ(Le(caminho), velho);
-    EXPECT_FALSE(QFileInfo::exists(files::GravacaoInteira::Temporario(caminho)));
+    EXPECT_FALSE(apoio::TemTemporario(caminho));
     EXPECT_TRUE(frm->Editor->document()->isModified());
   }
   disco.Esvazia();
@@ -161,7 +162,7 @@ TEST(SalvarDocumento, MortoNoMeioDeixaVelhoOuNovo) {
     const QByteArray agora = Le(p);
     EXPECT_TRUE(agora == a || agora == b) << agora.size() << " bytes";
     pravo::GravaArquivoInteiro(p, a);
-    EXPECT_FALSE(QFileInfo::exists(files::GravacaoInteira::Temporario(p)));
+    EXPECT_FALSE(apoio::TemTemporario(p));
   };
   ASSERT_TRUE(apoio::Interrompe(plano));
 }

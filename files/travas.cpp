@@ -1,0 +1,112 @@
+#include "files/travas.h"
+
+#include "files/arquivo_registros.h"
+#include "files/destino.h"
+#include "files/pastas.h"
+
+#include <QFile>
+#include <QList>
+#include <QMutex>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+// The edit locks this process holds through TravaEdicao.
+QMutex travasMutex;
+QList<TravaEdicao*>& Travas() {
+  static QList<TravaEdicao*> travas;
+  return travas;
+}
+
+}  // namespace
+
+Trava TravaByte(int fd, short tipo, off_t byte) {
+#ifdef F_OFD_SETLK
+  struct flock fl {};
+  fl.l_type = tipo;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = byte;
+  fl.l_len = 1;
+  if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return Trava::Obtida;
+  return errno == EAGAIN || errno == EACCES ? Trava::Ocupada : Trava::Impossivel;
+#else
+  (void)fd, (void)tipo, (void)byte;
+  return Trava::Impossivel;
+#endif
+}
+
+bool MesmoArquivo(int fd, const QByteArray& caminho) {
+  struct stat aberto {}, nomeado {};
+  if (::fstat(fd, &aberto) != 0 || ::lstat(caminho.constData(), &nomeado) != 0) return false;
+  return aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino;
+}
+
+TravaEdicao::~TravaEdicao() { Solta(); }
+
+void TravaEdicao::Trava(const QString& caminho) {
+  Solta();
+  const QString alvo = DestinoDeEscrita(ResolveCaminho(caminho));
+  const QByteArray nome = QFile::encodeName(alvo);
+  // A file replaced between the opening and the lock is opened again.
+  for (int tentativa = 0; tentativa < 3; ++tentativa) {
+    const int fd = ::open(nome.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    // Nothing to lock: no file yet, or one that cannot be written, which
+    // the write at closing reports.
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return;
+    }
+    if (TravaByte(fd, F_WRLCK, kByteEdicao) == files::Trava::Ocupada) {
+      ::close(fd);
+      throw ArquivoEmEdicao(caminho);
+    }
+    if (!MesmoArquivo(fd, nome)) {
+      ::close(fd);
+      continue;
+    }
+    fd_ = fd;
+    dispositivo_ = st.st_dev;
+    inode_ = st.st_ino;
+    processo_ = ::getpid();
+    QMutexLocker trava(&travasMutex);
+    Travas().append(this);
+    return;
+  }
+  throw IoError(IoError::Kind::Other, caminho);
+}
+
+void TravaEdicao::Solta() {
+  if (fd_ < 0) return;
+  {
+    QMutexLocker trava(&travasMutex);
+    Travas().removeAll(this);
+  }
+  ::close(fd_);
+  fd_ = -1;
+}
+
+TravaEdicao* TravaEdicao::DoArquivo(dev_t dispositivo, ino_t inode) {
+  QMutexLocker trava(&travasMutex);
+  for (TravaEdicao* t : Travas())
+    if (t->dispositivo_ == dispositivo && t->inode_ == inode && t->processo_ == ::getpid()) return t;
+  return nullptr;
+}
+
+void TravaEdicao::Adota(int fd) {
+  struct stat st {};
+  ::fstat(fd, &st);
+  QMutexLocker trava(&travasMutex);
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  dispositivo_ = st.st_dev;
+  inode_ = st.st_ino;
+}
+
+}  // namespace files
