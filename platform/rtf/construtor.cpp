@@ -62,7 +62,6 @@ void Construtor::ColocaTabela() {
   ColocaLinhas();
   coletando_ = false;
   colocando_.clear();
-  partes_.clear();
   colunas_ = 0;
   linhaAberta_ = false;
   celula_ = 0;
@@ -120,16 +119,13 @@ void Construtor::ColocaLinhas() {
     // paragraph that paragraph's \par opened goes after the table instead.
     if (vazio_ && !aposTabela_ && cursor_.block().length() <= 1 && cursor_.block().previous().isValid())
       cursor_.deletePreviousChar();
-    primeiraDaParte_ = -1;
-    ColocaParte(0);
+    linhasColocadas_ = 0;
+    ColocaAte(0);
   } else if (colunas > colunasTabela_) {
-    // A row read after the parts already in the document widened the
-    // table: they take the new columns too, as one table would.
+    // A row read after the rows already in the document widened the table.
     formatoTabela_ = FormatoDaTabela(colocando_.front().definicao, colunas);
-    for (QTextTable* parte : partes_) {
-      parte->appendColumns(colunas - colunasTabela_);
-      parte->setFormat(formatoTabela_);
-    }
+    tabela_->appendColumns(colunas - colunasTabela_);
+    tabela_->setFormat(formatoTabela_);
     colunasTabela_ = colunas;
   }
 
@@ -164,42 +160,40 @@ void Construtor::ColocaLinhas() {
         break;
     }
   }
-  // Parts of a long table that no content reached still show their rows.
-  ColocaParte(int(colocando_.size()) - 1);
+  // Rows that no content reached still show.
+  ColocaAte(int(colocando_.size()) - 1);
 }
 
-void Construtor::ColocaParte(int linha) {
+void Construtor::ColocaAte(int linha) {
   const int total = int(colocando_.size());
-  const int porParte = linhasPorTabela_ > 0 ? linhasPorTabela_ : total;
-  while (primeiraDaParte_ < 0 || linha >= primeiraDaParte_ + porParte) {
-    const int inicio = primeiraDaParte_ < 0 ? 0 : primeiraDaParte_ + porParte;
-    if (inicio >= total) return;
-    // A part after the first goes after the one before it: the empty
-    // paragraph between two tables takes no room.
-    if (primeiraDaParte_ >= 0) SaiDaTabela();
-    const int linhas = std::min(porParte, total - inicio);
+  if (linha < linhasColocadas_ || linhasColocadas_ >= total) return;
+  // The rows gathered so far go in at once: the table is inserted with
+  // them, or grows by them, so a table read in parts is still one table.
+  const int inicio = linhasColocadas_;
+  const int linhas = total - inicio;
+  if (inicio == 0)
     tabela_ = cursor_.insertTable(linhas, colunasTabela_, formatoTabela_);
-    partes_.push_back(tabela_);
-    primeiraDaParte_ = inicio;
-    for (int r = 0; r < linhas; ++r) {
-      const Linha& d = colocando_[inicio + r].definicao;
-      for (int i = 0; i < d.sombra.size() && i < colocando_[inicio + r].colunas; ++i) {
-        if (!d.sombra[i].isValid()) continue;
-        QTextTableCell c = tabela_->cellAt(r, i);
-        QTextTableCellFormat cf = c.format().toTableCellFormat();
-        cf.setBackground(d.sombra[i]);
-        c.setFormat(cf);
-      }
+  else
+    tabela_->appendRows(linhas);
+  linhasColocadas_ = total;
+  for (int r = inicio; r < total; ++r) {
+    const Linha& d = colocando_[r].definicao;
+    for (int i = 0; i < d.sombra.size() && i < colocando_[r].colunas; ++i) {
+      if (!d.sombra[i].isValid()) continue;
+      QTextTableCell c = tabela_->cellAt(r, i);
+      QTextTableCellFormat cf = c.format().toTableCellFormat();
+      cf.setBackground(d.sombra[i]);
+      c.setFormat(cf);
     }
-    linhaTabela_ = -1;
-    celulaCursor_ = -1;
   }
+  linhaTabela_ = -1;
+  celulaCursor_ = -1;
 }
 
 void Construtor::VaiParaCelula(int linha, int celula) {
   if (linha == linhaTabela_ && celula == celulaCursor_) return;
-  ColocaParte(linha);
-  cursor_ = tabela_->cellAt(linha - primeiraDaParte_, celula).lastCursorPosition();
+  ColocaAte(linha);
+  cursor_ = tabela_->cellAt(linha, celula).lastCursorPosition();
   linhaTabela_ = linha;
   celulaCursor_ = celula;
 }
@@ -295,7 +289,7 @@ void Construtor::FormataBloco(const Paragrafo& p, const InfoLista* lista) {
     }
     // The first block of a table cell keeps the cell's format there.
     const bool inicioCelula = tabela_ && celulaCursor_ >= 0 &&
-                              tabela_->cellAt(linhaTabela_ - primeiraDaParte_, celulaCursor_).firstPosition() == b.position();
+                              tabela_->cellAt(linhaTabela_, celulaCursor_).firstPosition() == b.position();
     if (!inicioCelula && cursor_.blockCharFormat() != marca) cursor_.setBlockCharFormat(marca);
   }
 
@@ -353,9 +347,12 @@ void Construtor::FimLinha(const Paragrafo&) {
   linhaAberta_ = false;
   celula_ = 0;
   celulaAberta_ = -1;
-  // A long table read in parts puts each part into the document as soon
-  // as its rows are read, so that a view shows them while the rest is read.
-  if (linhasPorTabela_ > 0 && int(linhas_.size()) >= linhasPorTabela_) ColocaLinhas();
+  // A long table read in parts puts each part's rows into the document as
+  // soon as they are read, so that a view shows them while the rest is read.
+  // Each part is as long as the rows before it, so that a table that grows
+  // in many parts is still put in at a cost in proportion to its rows.
+  if (linhasPorTabela_ > 0 && int(linhas_.size()) >= std::max(linhasPorTabela_, int(colocando_.size())))
+    ColocaLinhas();
 }
 
 void Construtor::Termina(const Paragrafo& p, const InfoLista* lista) {

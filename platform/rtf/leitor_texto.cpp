@@ -131,9 +131,10 @@ void Leitor::ByteTexto(uchar ch) {
     Emite(QStringLiteral("\t"));
     return;
   }
-  // Plain runs are decoded in one piece when they end.
+  // Plain runs are decoded in one piece when they end, or when the piece
+  // being read does.
   const qsizetype inicio = pos_ - 1;  // ch
-  while (pos_ < n_) {
+  while (pos_ < n_ && pos_ < ate_) {
     const uchar c = uchar(b_[pos_]);
     if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == '\t' || c == 0) break;
     ++pos_;
@@ -290,6 +291,15 @@ QTextCharFormat Leitor::NovoFormato(const Caractere& c) const {
   if (c.maiusculas) f.setFontCapitalization(QFont::AllUppercase);
   else if (c.versalete) f.setFontCapitalization(QFont::SmallCaps);
   return f;
+}
+
+void Leitor::EntregaTexto() {
+  // A table's text is gathered until its row ends in any case.
+  if (pilha_.empty() || g().destino != Destino::Texto || g().p.naTabela) return;
+  // A byte of a character of two or more bytes (from 0x80 up) waits for
+  // the rest of its character.
+  if (bytes_.isEmpty() || uchar(bytes_.back()) < 0x80) DescarregaBytes();
+  DescarregaRun();
 }
 
 void Leitor::DescarregaRun() {
