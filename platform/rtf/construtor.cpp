@@ -4,6 +4,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <utility>
 
 #include "platform/rtf/interno/leitor.h"
 #include "platform/rtf/leitor.h"
@@ -25,6 +26,7 @@ Construtor::Construtor(QTextDocument* doc, const Linha* linha, int linhasPorTabe
 bool Construtor::NaTabela(bool naTabela) {
   if (naTabela) {
     coletando_ = true;
+    continuacao_ = false;
     return true;
   }
   if (coletando_) {
@@ -238,7 +240,18 @@ void Construtor::Imagem(const QTextImageFormat& formato, const Paragrafo& p) {
   aposTabela_ = false;
 }
 
-void Construtor::FormataBloco(const Paragrafo& p, const InfoLista* lista) {
+void Construtor::FormataBloco(const Paragrafo& paragrafo, const InfoLista* lista) {
+  // A long paragraph's later parts take neither the space before it nor
+  // the first line's indent.
+  const bool continua = std::exchange(continuacao_, false);
+  Paragrafo continuacao;
+  if (continua) {
+    continuacao = paragrafo;
+    continuacao.sb = 0;
+    continuacao.fi = 0;
+    continuacao.quebraAntes = false;
+  }
+  const Paragrafo& p = continua ? continuacao : paragrafo;
   QTextBlockFormat bf;
   bf.setAlignment(p.alinhamento);
   const int li = std::clamp(p.li, -31680, 31680);
@@ -311,6 +324,19 @@ void Construtor::FormataBloco(const Paragrafo& p, const InfoLista* lista) {
     semLista.setIndent(0);
     cursor_.setBlockFormat(semLista);
   }
+}
+
+void Construtor::ParteDoParagrafo(const Paragrafo& p) {
+  if (NaTabela(p.naTabela)) return;
+  // The part ends without the space after the paragraph; the next takes
+  // neither the space before it nor the first line's indent.
+  Paragrafo parte = p;
+  parte.sa = 0;
+  FormataBloco(parte, nullptr);
+  cursor_.insertBlock();
+  continuacao_ = true;
+  vazio_ = true;
+  aposTabela_ = false;
 }
 
 void Construtor::FimParagrafo(const Paragrafo& p, const InfoLista* lista) {

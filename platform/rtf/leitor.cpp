@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QAbstractTextDocumentLayout>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -246,7 +248,8 @@ LeituraEmPartes::LeituraEmPartes(QByteArray bytes, QTextDocument* doc, const Opc
     : bytes_(std::move(bytes)), doc_(doc), desfazer_(doc->isUndoRedoEnabled()) {
   doc_->setUndoRedoEnabled(false);
   doc_->clear();
-  leitor_ = std::make_unique<Leitor>(bytes_, doc_, std::max(0, opcoes.linhasPorTabela));
+  leitor_ = std::make_unique<Leitor>(bytes_, doc_, std::max(0, opcoes.linhasPorTabela),
+                                     std::max(0, opcoes.caracteresPorParagrafo));
 }
 
 LeituraEmPartes::~LeituraEmPartes() {
@@ -276,14 +279,14 @@ bool LeituraEmPartes::ContinuaPor(int ms, const files::Relogio& relogio) {
   if (!leitor_) return false;
   const int inicio = relogio.MilissegundosDoDia();
   const auto decorrido = [&] { return (relogio.MilissegundosDoDia() - inicio + kMsPorDia) % kMsPorDia; };
-  QTextCursor bloco(doc_);
-  bloco.beginEditBlock();
   bool mais = true;
   do {
-    mais = leitor_->Le(std::min(bytes_.size(), leitor_->Posicao() + kPasso));
+    mais = Continua(kPasso);
+    // A document given a width is laid out as far as it was read, within
+    // the time: its layout would otherwise go on later, in steps of its
+    // own that the time does not bound.
+    if (doc_->pageSize().width() > 0) doc_->documentLayout()->blockBoundingRect(doc_->lastBlock());
   } while (mais && decorrido() < ms);
-  bloco.endEditBlock();
-  if (!mais) Termina();
   return mais;
 }
 

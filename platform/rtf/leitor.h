@@ -75,9 +75,17 @@ struct OpcoesRTF {
   // same one table, the same one paragraph.  0: a table and a paragraph go
   // into the document when they end.
   int linhasPorTabela = 0;
+  // A paragraph longer than this many characters goes in as consecutive
+  // paragraphs, parted at its line breaks, with no space between them and
+  // the first line's indent on the first alone: it looks the same, and a
+  // view lays it out a part at a time, where Qt lays out a paragraph whole.
+  // (Not a list paragraph, nor one in a table.)  0: never parted.
+  int caracteresPorParagrafo = 0;
 };
-// The parts a view of a document takes for its long tables.
+// The parts a view of a document takes for its long tables and paragraphs:
+// a part of a paragraph takes a few milliseconds to lay out.
 inline constexpr int kLinhasPorTabelaVista = 100;
+inline constexpr int kCaracteresPorParagrafoVista = 32 * 1024;
 
 // The largest file read as rich text: 16 MiB.  The rich-text editor writes
 // text of a few bytes a character and pictures as hexadecimal, two bytes a
@@ -102,8 +110,9 @@ class LeituraEmPartes {
   // Reads about `bytes` more bytes of the RTF; false once the document is
   // whole.
   bool Continua(qsizetype bytes);
-  // Reads on for about `ms` milliseconds by the clock, in one change of the
-  // document as Continua; false once the document is whole.
+  // Reads on for about `ms` milliseconds by the clock, in steps of a few
+  // KiB, each a change of the document as Continua's piece and, when the
+  // document has a width, laid out; false once the document is whole.
   bool ContinuaPor(int ms, const files::Relogio& relogio);
   bool Terminada() const { return !leitor_; }
   // From here on a table and a paragraph go into the document when they

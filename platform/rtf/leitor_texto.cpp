@@ -246,6 +246,7 @@ void Leitor::EmiteTexto(const QString& s) {
   if (!(c == runEstado_) && !run_.isEmpty()) DescarregaRun();
   runEstado_ = c;
   run_ += s;
+  caracteresParagrafo_ += int(std::min<qsizetype>(s.size(), 1 << 20));
 }
 
 const Fonte* Leitor::FonteDe(int n) const {
@@ -379,8 +380,20 @@ void Leitor::AntesDaEstrutura() {
   construtor_.DefineFormatoMarca(Formato(g().c));
 }
 
+void Leitor::QuebraLinha() {
+  if (caracteresPorParagrafo_ > 0 && caracteresParagrafo_ >= caracteresPorParagrafo_ &&
+      g().destino == Destino::Texto && !g().p.naTabela && marca_.isEmpty() && !InfoListaDe(g().p, &info_)) {
+    AntesDaEstrutura();
+    construtor_.ParteDoParagrafo(g().p);
+    caracteresParagrafo_ = 0;
+    return;
+  }
+  Emite(QString(QChar::LineSeparator));
+}
+
 void Leitor::FimParagrafo(bool pagina) {
   if (g().destino != Destino::Texto) return;
+  caracteresParagrafo_ = 0;
   AntesDaEstrutura();
   InfoLista& info = info_;
   const bool temLista = InfoListaDe(g().p, &info);
@@ -394,6 +407,7 @@ void Leitor::FimParagrafo(bool pagina) {
 
 void Leitor::Celula() {
   if (g().destino != Destino::Texto) return;
+  caracteresParagrafo_ = 0;
   AntesDaEstrutura();
   Paragrafo p = g().p;
   p.naTabela = true;

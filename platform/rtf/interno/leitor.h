@@ -100,6 +100,9 @@ class Construtor {
   void Imagem(const QTextImageFormat& formato, const Paragrafo& p);
   void FimParagrafo(const Paragrafo& p, const InfoLista* lista);
   void QuebraPagina(const Paragrafo& p, const InfoLista* lista);
+  // Ends a part of a long paragraph (see OpcoesRTF): the paragraph goes on
+  // in a block of its own.
+  void ParteDoParagrafo(const Paragrafo& p);
   void Celula(const Paragrafo& p, const InfoLista* lista);
   void FimLinha(const Paragrafo& p);
   void Termina(const Paragrafo& p, const InfoLista* lista);
@@ -164,6 +167,7 @@ class Construtor {
   bool vazio_ = true;
   bool quebraProxima_ = false;
   bool aposTabela_ = false;  // nothing was put after the table that just ended
+  bool continuacao_ = false;  // the block goes on a long paragraph's part
   QHash<QString, QTextList*> listas_;
   QTextCharFormat formatoMarca_;
 
@@ -234,9 +238,9 @@ struct ListaDef {
 
 class Leitor {
  public:
-  Leitor(const QByteArray& bytes, QTextDocument* doc, int linhasPorTabela = 0)
+  Leitor(const QByteArray& bytes, QTextDocument* doc, int linhasPorTabela = 0, int caracteresPorParagrafo = 0)
       : b_(bytes.constData()), n_(bytes.size()), doc_(doc), construtor_(doc, &linha_, linhasPorTabela),
-        emPartes_(linhasPorTabela > 0) {
+        emPartes_(linhasPorTabela > 0), caracteresPorParagrafo_(caracteresPorParagrafo) {
     pilha_.reserve(64);
   }
 
@@ -277,6 +281,9 @@ class Leitor {
   bool InfoListaDe(const Paragrafo& p, InfoLista* info) const;
   void AntesDaEstrutura();
   void FimParagrafo(bool pagina);
+  // A line break; in a long paragraph (caracteresPorParagrafo_) the end of
+  // a part of it.
+  void QuebraLinha();
   void Celula();
   void InsereFigura();
   void PulaIgnorado();
@@ -294,6 +301,8 @@ class Leitor {
   InfoLista info_;
   Construtor construtor_;
   bool emPartes_;
+  int caracteresPorParagrafo_;
+  int caracteresParagrafo_ = 0;  // of the paragraph (or its part) being read
   std::vector<Grupo> pilha_;
   int excesso_ = 0;
   bool asterisco_ = false;

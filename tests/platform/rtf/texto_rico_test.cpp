@@ -239,12 +239,38 @@ TEST_F(TextoRicoTest, ALongParagraphShowsBeforeItIsAllRead) {
   for (int i = 0; i < 1000 && re->Carregando(); ++i) QApplication::processEvents();
   EXPECT_FALSE(re->Carregando());
 
+  // Whole, in the parts a view takes of a long paragraph.
   QTextDocument inteira;
-  LeRTF(rtf, &inteira);
+  LeRTF(rtf, &inteira, {kLinhasPorTabelaVista, kCaracteresPorParagrafoVista});
   EXPECT_EQ(re->document()->blockCount(), inteira.blockCount());
   EXPECT_EQ(re->document()->toPlainText(), inteira.toPlainText());
+  EXPECT_TRUE(re->document()->toPlainText().contains(QStringLiteral("Linha 2999 do parágrafo")));
   EXPECT_EQ(re->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
   EXPECT_EQ(EscreveRTF(*re->document()), EscreveRTF(inteira));
+}
+
+// A paragraph too long to lay out at once goes into a view's document in
+// parts at its line breaks, which look as the one paragraph does: its
+// alignment on all, its first-line indent and the space before it on the
+// first alone, no space between them.
+TEST(LeituraEmPartesTest, AVeryLongParagraphIsPartedAtItsLineBreaks) {
+  apoio::Aplicacao();
+  const QByteArray rtf = Paragrafo(500);
+  QTextDocument inteira, partes;
+  LeRTF(rtf, &inteira);
+  LeRTF("{\\rtf1\\pard\\sb240\\sa240\\qc\\fi360 " + rtf.mid(rtf.indexOf("Linha 0")), &partes, {0, 1000});
+  ASSERT_EQ(inteira.blockCount(), 2);
+  ASSERT_GT(partes.blockCount(), 10);
+  QString texto = inteira.toPlainText();
+  EXPECT_EQ(partes.toPlainText(), texto.replace(QChar::LineSeparator, u'\n'));
+  for (QTextBlock b = partes.begin(); b != partes.lastBlock(); b = b.next()) {
+    EXPECT_LE(b.length(), 1000 + 40);
+    EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignHCenter);
+    const bool primeira = b == partes.begin(), ultima = b.next() == partes.lastBlock();
+    EXPECT_EQ(b.blockFormat().textIndent() > 0, primeira) << b.blockNumber();
+    EXPECT_EQ(b.blockFormat().topMargin() > 0, primeira) << b.blockNumber();
+    EXPECT_EQ(b.blockFormat().bottomMargin() > 0, ultima) << b.blockNumber();
+  }
 }
 
 // Each piece read by the clock lasts the time asked for: the reading takes
