@@ -4,7 +4,9 @@
 // file, a words file drawn from at random); a 1 MB metafile shown within
 // 500 ms and painted again (what a hypertext item choice does, moving the
 // marker over it) within 50 ms; a 280 KB rich-text document holding such a
-// metafile loaded within 2 s.
+// metafile loaded within 2 s; documents of one paragraph of 8 and 15 MB
+// (lines joined with line breaks) shown within 2 s, and the longest turn of
+// the event loop while the rest of the paragraph is read.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -200,5 +202,31 @@ int main(int argc, char** argv) {
     re.Carrega(caminhoRtf);
     re.viewport()->repaint();
   });
+  // One paragraph of many lines, as a text pasted with its line breaks.
+  for (const int mb : {8, 15}) {
+    QByteArray um = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\pard ";
+    const QByteArray linha = "O sangue venoso chega ao \\'e1trio direito pelas veias cavas\\line\n";
+    um.reserve(qsizetype(mb) << 20);
+    while (um.size() < (qsizetype(mb) << 20)) um += linha;
+    um += "\\par}";
+    const QString caminhoUm = dir.filePath(QStringLiteral("paragrafo%1.rtf").arg(mb));
+    if (!Grava(caminhoUm, um)) return 1;
+    Mede(QStringLiteral("rich-text page, one paragraph of %1 MB, first screen").arg(mb).toUtf8().constData(), [&] {
+      re.Carrega(caminhoUm);
+      re.viewport()->repaint();
+    });
+    double pausa = 0, ultima = 0;
+    QElapsedTimer t;
+    t.start();
+    while (re.Carregando()) {
+      QElapsedTimer volta;
+      volta.start();
+      app.processEvents();
+      double& maior = re.Carregando() ? pausa : ultima;
+      maior = std::max(maior, volta.nsecsElapsed() / 1e6);
+    }
+    std::printf("%-58s %8.1f ms  longest turn %.1f ms, the last (the paragraph laid out whole) %.1f ms\n",
+                "  the rest of it read while the page is shown", t.nsecsElapsed() / 1e6, pausa, ultima);
+  }
   return 0;
 }

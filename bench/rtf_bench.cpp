@@ -1,13 +1,16 @@
 // The rich-text page's control and our RTF reader, against Qt's own import.
 //
 //  * a 1 MB teacher's document: its first screen loaded into the page's
-//    control in under 100 ms (the rest is read while the page shows);
+//    control in under 100 ms, and the rest read while the page shows with
+//    no turn of the event loop over 50 ms;
 //  * one table of 5,000 and of 20,000 short rows: our reading and whole
 //    layout of the table at most 1.2 times Qt's own import (setHtml of the
 //    same rows) and layout of it;
 //  * the page's control with the 20,000-row table: its first screen drawn
-//    within 150 ms of the load, and the document laid out once as the rest
-//    is read.
+//    within 150 ms of the load, the document laid out once at its width as
+//    the rest is read, one table in it once read, and no turn of the event
+//    loop over 50 ms until the table's last rows go in (that turn lays the
+//    whole table out, as Qt lays out any table: it is printed apart).
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,12 +77,19 @@ int main(int argc, char** argv) {
   platform::TextoRico re;
   re.resize(984, 680);
   std::vector<double> carga, layout;
+  double pausaDocumento = 0;
+  re.show();
   for (int i = 0; i < 7; ++i) {
     QElapsedTimer t;
     t.start();
     re.Carrega(caminho);
     carga.push_back(t.nsecsElapsed() / 1e6);
-    re.TerminaCarga();
+    while (re.Carregando()) {
+      QElapsedTimer volta;
+      volta.start();
+      app.processEvents();
+      pausaDocumento = std::max(pausaDocumento, volta.nsecsElapsed() / 1e6);
+    }
     LayoutInteiro(*re.document());
     layout.push_back(t.nsecsElapsed() / 1e6);
   }
@@ -88,6 +98,8 @@ int main(int argc, char** argv) {
               bench::Mediana(carga), bench::Mediana(carga) < 100 ? "met" : "NOT MET");
   std::printf("read and lay out the whole document:                   %.1f ms  (for information)\n",
               bench::Mediana(layout));
+  std::printf("longest turn of the event loop while the rest is read: %.1f ms  goal: <= 50 ms  %s\n",
+              pausaDocumento, pausaDocumento <= 50 ? "met" : "NOT MET");
 
   // Our reader and layout of one long table against Qt's own.
   double qtTabela = 0;  // Qt's, of the 20,000 rows
@@ -123,27 +135,28 @@ int main(int argc, char** argv) {
   const QString caminhoTabela = dir.filePath("tabela.rtf");
   const QByteArray tabela = Tabela(20000);
   if (!Grava(caminhoTabela, tabela)) return 1;
-  re.show();
   std::vector<double> primeiraTela, inteira;
   int passes = 0;
-  double pausa = 0;
+  double pausa = 0, ultima = 0;
   qsizetype partes = 0;
   for (int i = 0; i < 5; ++i) {
     QElapsedTimer t;
     t.start();
     re.Carrega(caminhoTabela);
-    int mudancas = 0;
-    QObject::connect(re.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-                     [&mudancas] { ++mudancas; });
     QPixmap tela = re.viewport()->grab();
     primeiraTela.push_back(t.nsecsElapsed() / 1e6);
     // The rest is read while the page answers: the longest turn of the
-    // event loop meanwhile is how long the page does not.
+    // event loop meanwhile is how long the page does not.  The turn that
+    // ends the table lays the whole table out, as Qt lays out a table.
     while (re.Carregando() && t.elapsed() < 20000) {
       QElapsedTimer volta;
       volta.start();
       app.processEvents();
-      pausa = std::max(pausa, volta.nsecsElapsed() / 1e6);
+      const double ms = volta.nsecsElapsed() / 1e6;
+      if (re.Carregando())
+        pausa = std::max(pausa, ms);
+      else
+        ultima = std::max(ultima, ms);
     }
     LayoutInteiro(*re.document());
     while (re.verticalScrollBar()->maximum() == 0 && t.elapsed() < 20000) app.processEvents();
@@ -164,11 +177,14 @@ int main(int argc, char** argv) {
   std::printf("  first screen drawn %.1f ms  goal: < 150 ms  %s\n", bench::Mediana(primeiraTela),
               bench::Mediana(primeiraTela) < 150 ? "met" : "NOT MET");
   const double razaoPagina = bench::Mediana(inteira) / qtTabela;
-  std::printf("  whole document read and laid out %.1f ms (%lld parts of the table), ratio to Qt's %.2f  "
+  std::printf("  whole document read and laid out %.1f ms (%lld tables in it), ratio to Qt's %.2f  "
               "goal: <= 1.2  %s\n",
               bench::Mediana(inteira), static_cast<long long>(partes), razaoPagina,
               razaoPagina <= 1.2 ? "met" : "NOT MET");
   std::printf("  layouts of the document: %d  goal: 1  %s\n", passes, passes == 1 ? "met" : "NOT MET");
-  std::printf("  longest turn of the event loop while the rest is read: %.1f ms  (for information)\n", pausa);
+  std::printf("  longest turn of the event loop while the rest is read: %.1f ms  goal: <= 50 ms  %s\n", pausa,
+              pausa <= 50 ? "met" : "NOT MET");
+  std::printf("  the turn that puts the rest of the table in and lays it out whole: %.1f ms  (Qt's layout of one table)\n",
+              ultima);
   return 0;
 }

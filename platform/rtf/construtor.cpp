@@ -4,6 +4,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <utility>
 
 #include "platform/rtf/interno/leitor.h"
 #include "platform/rtf/leitor.h"
@@ -25,6 +26,7 @@ Construtor::Construtor(QTextDocument* doc, const Linha* linha, int linhasPorTabe
 bool Construtor::NaTabela(bool naTabela) {
   if (naTabela) {
     coletando_ = true;
+    continuacao_ = false;
     return true;
   }
   if (coletando_) {
@@ -62,7 +64,6 @@ void Construtor::ColocaTabela() {
   ColocaLinhas();
   coletando_ = false;
   colocando_.clear();
-  partes_.clear();
   colunas_ = 0;
   linhaAberta_ = false;
   celula_ = 0;
@@ -120,16 +121,13 @@ void Construtor::ColocaLinhas() {
     // paragraph that paragraph's \par opened goes after the table instead.
     if (vazio_ && !aposTabela_ && cursor_.block().length() <= 1 && cursor_.block().previous().isValid())
       cursor_.deletePreviousChar();
-    primeiraDaParte_ = -1;
-    ColocaParte(0);
+    linhasColocadas_ = 0;
+    ColocaAte(0);
   } else if (colunas > colunasTabela_) {
-    // A row read after the parts already in the document widened the
-    // table: they take the new columns too, as one table would.
+    // A row read after the rows already in the document widened the table.
     formatoTabela_ = FormatoDaTabela(colocando_.front().definicao, colunas);
-    for (QTextTable* parte : partes_) {
-      parte->appendColumns(colunas - colunasTabela_);
-      parte->setFormat(formatoTabela_);
-    }
+    tabela_->appendColumns(colunas - colunasTabela_);
+    tabela_->setFormat(formatoTabela_);
     colunasTabela_ = colunas;
   }
 
@@ -164,42 +162,40 @@ void Construtor::ColocaLinhas() {
         break;
     }
   }
-  // Parts of a long table that no content reached still show their rows.
-  ColocaParte(int(colocando_.size()) - 1);
+  // Rows that no content reached still show.
+  ColocaAte(int(colocando_.size()) - 1);
 }
 
-void Construtor::ColocaParte(int linha) {
+void Construtor::ColocaAte(int linha) {
   const int total = int(colocando_.size());
-  const int porParte = linhasPorTabela_ > 0 ? linhasPorTabela_ : total;
-  while (primeiraDaParte_ < 0 || linha >= primeiraDaParte_ + porParte) {
-    const int inicio = primeiraDaParte_ < 0 ? 0 : primeiraDaParte_ + porParte;
-    if (inicio >= total) return;
-    // A part after the first goes after the one before it: the empty
-    // paragraph between two tables takes no room.
-    if (primeiraDaParte_ >= 0) SaiDaTabela();
-    const int linhas = std::min(porParte, total - inicio);
+  if (linha < linhasColocadas_ || linhasColocadas_ >= total) return;
+  // The rows gathered so far go in at once: the table is inserted with
+  // them, or grows by them, so a table read in parts is still one table.
+  const int inicio = linhasColocadas_;
+  const int linhas = total - inicio;
+  if (inicio == 0)
     tabela_ = cursor_.insertTable(linhas, colunasTabela_, formatoTabela_);
-    partes_.push_back(tabela_);
-    primeiraDaParte_ = inicio;
-    for (int r = 0; r < linhas; ++r) {
-      const Linha& d = colocando_[inicio + r].definicao;
-      for (int i = 0; i < d.sombra.size() && i < colocando_[inicio + r].colunas; ++i) {
-        if (!d.sombra[i].isValid()) continue;
-        QTextTableCell c = tabela_->cellAt(r, i);
-        QTextTableCellFormat cf = c.format().toTableCellFormat();
-        cf.setBackground(d.sombra[i]);
-        c.setFormat(cf);
-      }
+  else
+    tabela_->appendRows(linhas);
+  linhasColocadas_ = total;
+  for (int r = inicio; r < total; ++r) {
+    const Linha& d = colocando_[r].definicao;
+    for (int i = 0; i < d.sombra.size() && i < colocando_[r].colunas; ++i) {
+      if (!d.sombra[i].isValid()) continue;
+      QTextTableCell c = tabela_->cellAt(r, i);
+      QTextTableCellFormat cf = c.format().toTableCellFormat();
+      cf.setBackground(d.sombra[i]);
+      c.setFormat(cf);
     }
-    linhaTabela_ = -1;
-    celulaCursor_ = -1;
   }
+  linhaTabela_ = -1;
+  celulaCursor_ = -1;
 }
 
 void Construtor::VaiParaCelula(int linha, int celula) {
   if (linha == linhaTabela_ && celula == celulaCursor_) return;
-  ColocaParte(linha);
-  cursor_ = tabela_->cellAt(linha - primeiraDaParte_, celula).lastCursorPosition();
+  ColocaAte(linha);
+  cursor_ = tabela_->cellAt(linha, celula).lastCursorPosition();
   linhaTabela_ = linha;
   celulaCursor_ = celula;
 }
@@ -244,7 +240,18 @@ void Construtor::Imagem(const QTextImageFormat& formato, const Paragrafo& p) {
   aposTabela_ = false;
 }
 
-void Construtor::FormataBloco(const Paragrafo& p, const InfoLista* lista) {
+void Construtor::FormataBloco(const Paragrafo& paragrafo, const InfoLista* lista) {
+  // A long paragraph's later parts take neither the space before it nor
+  // the first line's indent.
+  const bool continua = std::exchange(continuacao_, false);
+  Paragrafo continuacao;
+  if (continua) {
+    continuacao = paragrafo;
+    continuacao.sb = 0;
+    continuacao.fi = 0;
+    continuacao.quebraAntes = false;
+  }
+  const Paragrafo& p = continua ? continuacao : paragrafo;
   QTextBlockFormat bf;
   bf.setAlignment(p.alinhamento);
   const int li = std::clamp(p.li, -31680, 31680);
@@ -295,7 +302,7 @@ void Construtor::FormataBloco(const Paragrafo& p, const InfoLista* lista) {
     }
     // The first block of a table cell keeps the cell's format there.
     const bool inicioCelula = tabela_ && celulaCursor_ >= 0 &&
-                              tabela_->cellAt(linhaTabela_ - primeiraDaParte_, celulaCursor_).firstPosition() == b.position();
+                              tabela_->cellAt(linhaTabela_, celulaCursor_).firstPosition() == b.position();
     if (!inicioCelula && cursor_.blockCharFormat() != marca) cursor_.setBlockCharFormat(marca);
   }
 
@@ -317,6 +324,19 @@ void Construtor::FormataBloco(const Paragrafo& p, const InfoLista* lista) {
     semLista.setIndent(0);
     cursor_.setBlockFormat(semLista);
   }
+}
+
+void Construtor::ParteDoParagrafo(const Paragrafo& p) {
+  if (NaTabela(p.naTabela)) return;
+  // The part ends without the space after the paragraph; the next takes
+  // neither the space before it nor the first line's indent.
+  Paragrafo parte = p;
+  parte.sa = 0;
+  FormataBloco(parte, nullptr);
+  cursor_.insertBlock();
+  continuacao_ = true;
+  vazio_ = true;
+  aposTabela_ = false;
 }
 
 void Construtor::FimParagrafo(const Paragrafo& p, const InfoLista* lista) {
@@ -353,9 +373,12 @@ void Construtor::FimLinha(const Paragrafo&) {
   linhaAberta_ = false;
   celula_ = 0;
   celulaAberta_ = -1;
-  // A long table read in parts puts each part into the document as soon
-  // as its rows are read, so that a view shows them while the rest is read.
-  if (linhasPorTabela_ > 0 && int(linhas_.size()) >= linhasPorTabela_) ColocaLinhas();
+  // A long table read in parts puts each part's rows into the document as
+  // soon as they are read, so that a view shows them while the rest is read.
+  // Each part is as long as the rows before it, so that a table that grows
+  // in many parts is still put in at a cost in proportion to its rows.
+  if (linhasPorTabela_ > 0 && int(linhas_.size()) >= std::max(linhasPorTabela_, int(colocando_.size())))
+    ColocaLinhas();
 }
 
 void Construtor::Termina(const Paragrafo& p, const InfoLista* lista) {

@@ -6,11 +6,14 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QAbstractTextDocumentLayout>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 
 #include "files/abertura.h"
+#include "files/convencoes.h"
 #include "files/pastas.h"
 #include "files/texto.h"
 #include "platform/rtf/interno/leitor.h"
@@ -39,6 +42,7 @@ bool EhRTF(const QByteArray& bytes) {
 namespace rtf_interno {
 
 bool Leitor::Le(qsizetype ate) {
+  ate_ = ate;
   while (pos_ < n_ && !fim_ && pos_ < ate) {
     if (!pilha_.empty() && g().destino == Destino::Ignora) {
       PulaIgnorado();
@@ -70,7 +74,10 @@ bool Leitor::Le(qsizetype ate) {
         ByteTexto(uchar(ch));
     }
   }
-  if (pos_ < n_ && !fim_) return true;
+  if (pos_ < n_ && !fim_) {
+    if (emPartes_) EntregaTexto();
+    return true;
+  }
   DescarregaBytes();
   DescarregaRun();
   if (!pilha_.empty()) construtor_.DefineFormatoMarca(Formato(g().c));
@@ -241,7 +248,8 @@ LeituraEmPartes::LeituraEmPartes(QByteArray bytes, QTextDocument* doc, const Opc
     : bytes_(std::move(bytes)), doc_(doc), desfazer_(doc->isUndoRedoEnabled()) {
   doc_->setUndoRedoEnabled(false);
   doc_->clear();
-  leitor_ = std::make_unique<Leitor>(bytes_, doc_, std::max(0, opcoes.linhasPorTabela));
+  leitor_ = std::make_unique<Leitor>(bytes_, doc_, std::max(0, opcoes.linhasPorTabela),
+                                     std::max(0, opcoes.caracteresPorParagrafo));
 }
 
 LeituraEmPartes::~LeituraEmPartes() {
@@ -259,12 +267,37 @@ bool LeituraEmPartes::Continua(qsizetype bytes) {
   const qsizetype ate = bytes_.size() - leitor_->Posicao() > bytes ? leitor_->Posicao() + bytes : bytes_.size();
   const bool mais = leitor_->Le(ate);
   bloco.endEditBlock();
-  if (!mais) {
-    leitor_.reset();
-    doc_->setUndoRedoEnabled(desfazer_);
-    doc_->setModified(false);
-  }
+  if (!mais) Termina();
   return mais;
+}
+
+bool LeituraEmPartes::ContinuaPor(int ms, const files::Relogio& relogio) {
+  // Read in steps small enough to stop close to the time, each a few
+  // milliseconds at most.
+  constexpr qsizetype kPasso = 4 * 1024;
+  constexpr int kMsPorDia = 24 * 60 * 60 * 1000;
+  if (!leitor_) return false;
+  const int inicio = relogio.MilissegundosDoDia();
+  const auto decorrido = [&] { return (relogio.MilissegundosDoDia() - inicio + kMsPorDia) % kMsPorDia; };
+  bool mais = true;
+  do {
+    mais = Continua(kPasso);
+    // A document given a width is laid out as far as it was read, within
+    // the time: its layout would otherwise go on later, in steps of its
+    // own that the time does not bound.
+    if (doc_->pageSize().width() > 0) doc_->documentLayout()->blockBoundingRect(doc_->lastBlock());
+  } while (mais && decorrido() < ms);
+  return mais;
+}
+
+void LeituraEmPartes::ColocaInteiros() {
+  if (leitor_) leitor_->DefineEmPartes(0);
+}
+
+void LeituraEmPartes::Termina() {
+  leitor_.reset();
+  doc_->setUndoRedoEnabled(desfazer_);
+  doc_->setModified(false);
 }
 
 void LeRTF(const QByteArray& bytes, QTextDocument* doc, const OpcoesRTF& opcoes) {

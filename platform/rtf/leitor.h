@@ -35,6 +35,10 @@
 
 class QTextDocument;
 
+namespace files {
+class Relogio;
+}
+
 namespace platform {
 
 namespace rtf_interno {
@@ -63,15 +67,25 @@ bool EhRTF(const QByteArray& bytes);
 
 // How a document is read for showing.
 struct OpcoesRTF {
-  // A table of more rows than this goes in as consecutive tables of this
-  // many rows, laid out one after the other with nothing between them: a
-  // view then lays out the first screen of a long table without the rest,
-  // which a single table does not allow.  0: every table whole, as an
-  // editor that works on whole tables and writes them back needs.
+  // Read a piece at a time (LeituraEmPartes), a table grows in the document
+  // as its rows are read, by parts of this many rows at least (each part as
+  // long as the rows before it), and a paragraph shows the text read of it
+  // when a piece ends: a view then shows the beginning of a long
+  // table or paragraph without waiting for its end.  Once read it is the
+  // same one table, the same one paragraph.  0: a table and a paragraph go
+  // into the document when they end.
   int linhasPorTabela = 0;
+  // A paragraph longer than this many characters goes in as consecutive
+  // paragraphs, parted at its line breaks, with no space between them and
+  // the first line's indent on the first alone: it looks the same, and a
+  // view lays it out a part at a time, where Qt lays out a paragraph whole.
+  // (Not a list paragraph, nor one in a table.)  0: never parted.
+  int caracteresPorParagrafo = 0;
 };
-// The parts a view of a document takes for its long tables.
+// The parts a view of a document takes for its long tables and paragraphs:
+// a part of a paragraph takes a few milliseconds to lay out.
 inline constexpr int kLinhasPorTabelaVista = 100;
+inline constexpr int kCaracteresPorParagrafoVista = 32 * 1024;
 
 // The largest file read as rich text: 16 MiB.  The rich-text editor writes
 // text of a few bytes a character and pictures as hexadecimal, two bytes a
@@ -96,9 +110,20 @@ class LeituraEmPartes {
   // Reads about `bytes` more bytes of the RTF; false once the document is
   // whole.
   bool Continua(qsizetype bytes);
+  // Reads on for about `ms` milliseconds by the clock, in steps of a few
+  // KiB, each a change of the document as Continua's piece and, when the
+  // document has a width, laid out; false once the document is whole.
+  bool ContinuaPor(int ms, const files::Relogio& relogio);
   bool Terminada() const { return !leitor_; }
+  // From here on a table and a paragraph go into the document when they
+  // end, however the reading began: Qt lays a table and a paragraph out
+  // whole, so one that grew at each piece would be laid out again and
+  // again.  A view takes its first screen in parts, then the rest so.
+  void ColocaInteiros();
 
  private:
+  void Termina();
+
   QByteArray bytes_;
   QTextDocument* doc_;
   bool desfazer_;

@@ -131,9 +131,10 @@ void Leitor::ByteTexto(uchar ch) {
     Emite(QStringLiteral("\t"));
     return;
   }
-  // Plain runs are decoded in one piece when they end.
+  // Plain runs are decoded in one piece when they end, or when the piece
+  // being read does.
   const qsizetype inicio = pos_ - 1;  // ch
-  while (pos_ < n_) {
+  while (pos_ < n_ && pos_ < ate_) {
     const uchar c = uchar(b_[pos_]);
     if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == '\t' || c == 0) break;
     ++pos_;
@@ -245,6 +246,7 @@ void Leitor::EmiteTexto(const QString& s) {
   if (!(c == runEstado_) && !run_.isEmpty()) DescarregaRun();
   runEstado_ = c;
   run_ += s;
+  caracteresParagrafo_ += int(std::min<qsizetype>(s.size(), 1 << 20));
 }
 
 const Fonte* Leitor::FonteDe(int n) const {
@@ -290,6 +292,15 @@ QTextCharFormat Leitor::NovoFormato(const Caractere& c) const {
   if (c.maiusculas) f.setFontCapitalization(QFont::AllUppercase);
   else if (c.versalete) f.setFontCapitalization(QFont::SmallCaps);
   return f;
+}
+
+void Leitor::EntregaTexto() {
+  // A table's text is gathered until its row ends in any case.
+  if (pilha_.empty() || g().destino != Destino::Texto || g().p.naTabela) return;
+  // A byte of a character of two or more bytes (from 0x80 up) waits for
+  // the rest of its character.
+  if (bytes_.isEmpty() || uchar(bytes_.back()) < 0x80) DescarregaBytes();
+  DescarregaRun();
 }
 
 void Leitor::DescarregaRun() {
@@ -369,8 +380,20 @@ void Leitor::AntesDaEstrutura() {
   construtor_.DefineFormatoMarca(Formato(g().c));
 }
 
+void Leitor::QuebraLinha() {
+  if (caracteresPorParagrafo_ > 0 && caracteresParagrafo_ >= caracteresPorParagrafo_ &&
+      g().destino == Destino::Texto && !g().p.naTabela && marca_.isEmpty() && !InfoListaDe(g().p, &info_)) {
+    AntesDaEstrutura();
+    construtor_.ParteDoParagrafo(g().p);
+    caracteresParagrafo_ = 0;
+    return;
+  }
+  Emite(QString(QChar::LineSeparator));
+}
+
 void Leitor::FimParagrafo(bool pagina) {
   if (g().destino != Destino::Texto) return;
+  caracteresParagrafo_ = 0;
   AntesDaEstrutura();
   InfoLista& info = info_;
   const bool temLista = InfoListaDe(g().p, &info);
@@ -384,6 +407,7 @@ void Leitor::FimParagrafo(bool pagina) {
 
 void Leitor::Celula() {
   if (g().destino != Destino::Texto) return;
+  caracteresParagrafo_ = 0;
   AntesDaEstrutura();
   Paragrafo p = g().p;
   p.naTabela = true;

@@ -321,7 +321,7 @@ void Leitor::Palavra(const QByteArray& palavra, bool temParam, int param) {
       FimParagrafo(true);
       break;
     case P::Line:
-      Emite(QString(QChar::LineSeparator));
+      QuebraLinha();
       break;
     case P::Tab:
       Emite(QStringLiteral("\t"));

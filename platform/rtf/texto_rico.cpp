@@ -9,24 +9,24 @@
 #include <limits>
 #include <QTextDocument>
 
+#include "files/convencoes.h"
 #include "platform/rtf/leitor.h"
 
 namespace platform {
 
 namespace {
 
-// The reading of a long document goes on a piece of this many bytes at each
-// turn of the event loop: some tens of milliseconds of reading and layout
-// (a table's 1,200 rows), so the page answers while the rest comes in, and
-// few enough pieces that repainting the screen after each costs little.
-// The first piece, read before the page shows, doubles until it fills the
-// screen.
-constexpr qsizetype kBytesPorEtapa = 64 * 1024;
+// The reading of a long document goes on for this long at each turn of the
+// event loop, and the layout of what it added follows: the page answers
+// while the rest comes in, and the pieces are few enough that repainting
+// the screen after each costs little.  The first piece, read before the
+// page shows, doubles from this many bytes until it fills the screen.
+constexpr int kMsPorEtapa = 20;
 constexpr qsizetype kPrimeiraEtapa = 16 * 1024;
 
 }  // namespace
 
-TextoRico::TextoRico(QWidget* pai) : QTextEdit(pai) {
+TextoRico::TextoRico(QWidget* pai) : QTextEdit(pai), relogio_(&files::RelogioSistema::Instancia()) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
@@ -36,18 +36,22 @@ TextoRico::TextoRico(QWidget* pai) : QTextEdit(pai) {
   setAcceptRichText(true);
   etapa_.setInterval(0);
   connect(&etapa_, &QTimer::timeout, this, [this] {
-    if (!leitura_ || !leitura_->Continua(kBytesPorEtapa)) ParaLeitura();
+    if (!leitura_ || !leitura_->ContinuaPor(kMsPorEtapa, *relogio_)) ParaLeitura();
   });
 }
 
 TextoRico::~TextoRico() = default;
+
+void TextoRico::DefineRelogio(const files::Relogio* relogio) {
+  relogio_ = relogio ? relogio : &files::RelogioSistema::Instancia();
+}
 
 bool TextoRico::Carrega(const QString& caminho) {
   ParaLeitura();
   // The document is read apart, where no layout follows each insertion,
   // and handed to the control laid out as far as it is shown.  A long one
   // is handed over once its first screen is read; the rest is read into
-  // it afterwards, a piece at a time (see kBytesPorEtapa).
+  // it afterwards, a piece at a time (see kMsPorEtapa).
   const QPointer<QTextDocument> atual = document();
   auto* novo = new QTextDocument(this);
   novo->setUndoRedoEnabled(false);
@@ -58,7 +62,7 @@ bool TextoRico::Carrega(const QString& caminho) {
   novo->setUseDesignMetrics(atual->useDesignMetrics());
   QByteArray bytes;
   const bool ok = LeArquivoTextoRico(caminho, &bytes);
-  leitura_ = ComecaTextoRico(std::move(bytes), novo, OpcoesRTF{kLinhasPorTabelaVista});
+  leitura_ = ComecaTextoRico(std::move(bytes), novo, OpcoesRTF{kLinhasPorTabelaVista, kCaracteresPorParagrafoVista});
   // What was shown goes first, so that a scroll bar put in place for the
   // new document lays nothing of the old one out again.
   if (!atual->isEmpty()) atual->clear();
@@ -122,6 +126,8 @@ void TextoRico::PreparaLargura(QTextDocument* doc) {
     cheio = transborda();
   }
   if (!mais) leitura_.reset();
+  // The rest grows the table or paragraph being read once, when it ends.
+  if (leitura_) leitura_->ColocaInteiros();
   if (cheio) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   } else {

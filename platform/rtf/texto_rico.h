@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <memory>
 
+namespace files {
+class Relogio;
+}
+
 namespace platform {
 
 class LeituraEmPartes;
@@ -23,9 +27,11 @@ class TextoRico : public QTextEdit {
   // needs already in place, so the control never lays it out again at
   // another width; long tables are read in parts (OpcoesRTF), so only the
   // first screen is laid out before the page shows and the rest follows.
-  // A long RTF document is handed over once its first screen is read, and
-  // the rest is read into it while the page is shown, a piece at each turn
-  // of the event loop (Carregando() meanwhile).
+  // A long RTF document is handed over once its first screen is read, even
+  // in the middle of a table or a paragraph, and the rest is read into it
+  // while the page is shown, a few milliseconds of reading at each turn of
+  // the event loop (Carregando() meanwhile); a table or paragraph not yet
+  // ended then grows once more, when it ends.
   bool Carrega(const QString& caminho);
   bool Carregando() const { return leitura_ != nullptr; }
   // Reads at once what is still to be read of the document shown: whatever
@@ -36,6 +42,8 @@ class TextoRico : public QTextEdit {
   // laid out as far as one screen, to know whether it needs the bar.)
   int Layouts() const { return larguras_; }
   void Limpa();
+  // The clock that times the reading's pieces (the machine's by default).
+  void DefineRelogio(const files::Relogio* relogio);
 
  private:
   // Lays the new document out, as far as one screen, at the width it is
@@ -47,6 +55,7 @@ class TextoRico : public QTextEdit {
 
   std::unique_ptr<LeituraEmPartes> leitura_;
   QTimer etapa_;
+  const files::Relogio* relogio_;
 
   int larguras_ = 0;
   double ultimaLargura_ = -1;

@@ -93,13 +93,16 @@ struct Linha {
 // into its cells, so that a long table costs in proportion to its size.
 class Construtor {
  public:
-  // `linhasPorTabela` > 0: a longer table goes in as consecutive tables of
-  // that many rows (see OpcoesRTF).
+  // `linhasPorTabela` > 0: a longer table grows in the document by that
+  // many rows at a time as they are read (see OpcoesRTF).
   Construtor(QTextDocument* doc, const Linha* linha, int linhasPorTabela = 0);
   void Texto(const QString& texto, const QTextCharFormat& formato, const Paragrafo& p);
   void Imagem(const QTextImageFormat& formato, const Paragrafo& p);
   void FimParagrafo(const Paragrafo& p, const InfoLista* lista);
   void QuebraPagina(const Paragrafo& p, const InfoLista* lista);
+  // Ends a part of a long paragraph (see OpcoesRTF): the paragraph goes on
+  // in a block of its own.
+  void ParteDoParagrafo(const Paragrafo& p);
   void Celula(const Paragrafo& p, const InfoLista* lista);
   void FimLinha(const Paragrafo& p);
   void Termina(const Paragrafo& p, const InfoLista* lista);
@@ -107,6 +110,9 @@ class Construtor {
   // The character format of the paragraph mark: an empty paragraph takes
   // its height from it, a list item its marker when it holds no text.
   void DefineFormatoMarca(const QTextCharFormat& f);
+  // Whether a long table grows in the document as its rows are read (see
+  // OpcoesRTF): 0, the rows still to come go in when the table ends.
+  void DefineLinhasPorTabela(int linhas) { linhasPorTabela_ = linhas; }
 
  private:
   // One step of a table's content, in the cell it goes to.
@@ -139,9 +145,9 @@ class Construtor {
   void ColocaLinhas();
   static QTextTableFormat FormatoDaTabela(const Linha& primeira, int colunas);
   void VaiParaCelula(int linha, int celula);
-  // The table, or the part of a long table, that holds row `linha` of the
-  // gathered rows: inserted when the content reaches it.
-  void ColocaParte(int linha);
+  // The gathered rows not yet in the document, up to row `linha` at least,
+  // put in when the content reaches them.
+  void ColocaAte(int linha);
   void SaiDaTabela();
   void FormataBloco(const Paragrafo& p, const InfoLista* lista);
 
@@ -150,18 +156,18 @@ class Construtor {
   QTextCursor cursor_;
   QTextTable* tabela_ = nullptr;  // the table just put in, until content follows it
   int linhasPorTabela_ = 0;
-  // The gathered table being put in: its rows, its format, and the first
-  // gathered row of the part in tabela_.
+  // The gathered table being put in: its rows, its format, and how many of
+  // them are in tabela_.
   std::vector<LinhaTabela> colocando_;
-  std::vector<QTextTable*> partes_;  // the parts of it in the document
   QTextTableFormat formatoTabela_;
   int colunasTabela_ = 0;
-  int primeiraDaParte_ = 0;
+  int linhasColocadas_ = 0;
   int linhaTabela_ = -1;
   int celulaCursor_ = -1;  // the cell the cursor is in
   bool vazio_ = true;
   bool quebraProxima_ = false;
   bool aposTabela_ = false;  // nothing was put after the table that just ended
+  bool continuacao_ = false;  // the block goes on a long paragraph's part
   QHash<QString, QTextList*> listas_;
   QTextCharFormat formatoMarca_;
 
@@ -232,8 +238,9 @@ struct ListaDef {
 
 class Leitor {
  public:
-  Leitor(const QByteArray& bytes, QTextDocument* doc, int linhasPorTabela = 0)
-      : b_(bytes.constData()), n_(bytes.size()), doc_(doc), construtor_(doc, &linha_, linhasPorTabela) {
+  Leitor(const QByteArray& bytes, QTextDocument* doc, int linhasPorTabela = 0, int caracteresPorParagrafo = 0)
+      : b_(bytes.constData()), n_(bytes.size()), doc_(doc), construtor_(doc, &linha_, linhasPorTabela),
+        emPartes_(linhasPorTabela > 0), caracteresPorParagrafo_(caracteresPorParagrafo) {
     pilha_.reserve(64);
   }
 
@@ -242,6 +249,13 @@ class Leitor {
   // reader is done with.  True while there is more to read.
   bool Le(qsizetype ate);
   qsizetype Posicao() const { return pos_; }
+  // Whether what a piece read goes into the document when the piece ends
+  // (the text of a paragraph not yet ended, a long table's rows some at a
+  // time: `linhasPorTabela` > 0), or only when its paragraph or table ends.
+  void DefineEmPartes(int linhasPorTabela) {
+    emPartes_ = linhasPorTabela > 0;
+    construtor_.DefineLinhasPorTabela(linhasPorTabela);
+  }
 
  private:
   Grupo& g() { return pilha_.back(); }
@@ -255,6 +269,8 @@ class Leitor {
   void Emite(const QString& s);
   void EmiteTexto(const QString& s);
   void DescarregaRun();
+  // The text read so far of the paragraph being read goes into the document.
+  void EntregaTexto();
   QString Decodifica(const QByteArray& bytes);
   QTextCharFormat Formato(const Caractere& c) const;
   QTextCharFormat NovoFormato(const Caractere& c) const;
@@ -265,6 +281,9 @@ class Leitor {
   bool InfoListaDe(const Paragrafo& p, InfoLista* info) const;
   void AntesDaEstrutura();
   void FimParagrafo(bool pagina);
+  // A line break; in a long paragraph (caracteresPorParagrafo_) the end of
+  // a part of it.
+  void QuebraLinha();
   void Celula();
   void InsereFigura();
   void PulaIgnorado();
@@ -274,12 +293,16 @@ class Leitor {
   const char* b_;
   qsizetype n_;
   qsizetype pos_ = 0;
+  qsizetype ate_ = 0;  // where the piece being read ends
   QTextDocument* doc_;
   Linha linha_;
   // The list of the paragraph being ended, one for the whole reading: a
   // list format costs an allocation, and most paragraphs are in no list.
   InfoLista info_;
   Construtor construtor_;
+  bool emPartes_;
+  int caracteresPorParagrafo_;
+  int caracteresParagrafo_ = 0;  // of the paragraph (or its part) being read
   std::vector<Grupo> pilha_;
   int excesso_ = 0;
   bool asterisco_ = false;

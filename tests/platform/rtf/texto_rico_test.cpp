@@ -16,6 +16,7 @@
 #include "support/aplicacao.h"
 #include "support/memoria.h"
 #include "support/pasta_temporaria.h"
+#include "support/relogio_falso.h"
 
 using namespace platform;
 
@@ -47,6 +48,13 @@ QByteArray TabelaQueCresce() {
   d += "\\pard {\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 Item\\par\n";
   d += "\\pard\\trowd\\cellx3000\\intbl Fim\\cell\\row\\pard Depois\\par}";
   return d;
+}
+
+// One paragraph of `linhas` lines joined with line breaks.
+QByteArray Paragrafo(int linhas) {
+  QByteArray d = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\n\\pard\\qc\\fi360 ";
+  for (int i = 0; i < linhas; ++i) d += "Linha " + QByteArray::number(i) + " do par\\'e1grafo\\line\n";
+  return d + "Fim\\par}";
 }
 
 class TextoRicoTest : public ::testing::Test {
@@ -93,48 +101,48 @@ TEST_F(TextoRicoTest, ADocumentIsLaidOutOnceAtItsShownWidth) {
   EXPECT_EQ(re->Layouts(), 2);
 }
 
-// A long table is shown as tables of a hundred rows one under the other,
-// with nothing between them: the rows stand as in one table.  The reader
-// gives an editor the table whole.
-TEST_F(TextoRicoTest, ALongTableIsShownInPartsThatTouch) {
+// A long table read in parts is one table once read, on the page as in
+// what is written back from it: no seam between its parts.
+TEST_F(TextoRicoTest, ALongTableReadInPartsIsOneTable) {
   ASSERT_TRUE(re->Carrega(pasta.Escreve("longa.rtf", Tabela(250))));
+  re->TerminaCarga();
   LayoutInteiro();
-  const QList<QTextTable*> partes = Tabelas(re->document());
-  ASSERT_EQ(partes.size(), 3);
-  EXPECT_EQ(partes[0]->rows(), kLinhasPorTabelaVista);
-  EXPECT_EQ(partes[2]->rows(), 50);
-  EXPECT_EQ(partes[2]->cellAt(49, 0).firstCursorPosition().block().text(), "L249");
-  EXPECT_EQ(partes[1]->cellAt(0, 1).firstCursorPosition().block().text(), "Veia");
-  QAbstractTextDocumentLayout* layout = re->document()->documentLayout();
-  for (int i = 1; i < partes.size(); ++i)
-    EXPECT_DOUBLE_EQ(layout->frameBoundingRect(partes[i]).top(), layout->frameBoundingRect(partes[i - 1]).bottom());
+  const QList<QTextTable*> tabelas = Tabelas(re->document());
+  ASSERT_EQ(tabelas.size(), 1);
+  EXPECT_EQ(tabelas[0]->rows(), 250);
+  EXPECT_EQ(tabelas[0]->cellAt(249, 0).firstCursorPosition().block().text(), "L249");
+  EXPECT_EQ(tabelas[0]->cellAt(100, 1).firstCursorPosition().block().text(), "Veia");
 
   QTextDocument inteira;
   LeRTF(Tabela(250), &inteira);
-  ASSERT_EQ(Tabelas(&inteira).size(), 1);
-  EXPECT_EQ(Tabelas(&inteira)[0]->rows(), 250);
+  EXPECT_EQ(re->document()->toPlainText(), inteira.toPlainText());
+  EXPECT_EQ(EscreveRTF(*re->document()), EscreveRTF(inteira));
 }
 
 // Read a piece at a time, of any size, a document comes out as read at
-// once; the parts of a long table in the document before a later row widens
-// it take the new column, with the width of the last, as one table would.
+// once: a long table is one table of all its rows, and the rows in the
+// document before a later row widens it take the new column, with the width
+// of the last.
 TEST(LeituraEmPartesTest, PiecesOfAnySizeGiveTheDocumentReadAtOnce) {
   apoio::Aplicacao();
   const QByteArray rtf = TabelaQueCresce();
   QTextDocument inteira;
   LeRTF(rtf, &inteira, {kLinhasPorTabelaVista});
-  const QList<QTextTable*> partes = Tabelas(&inteira);
-  ASSERT_EQ(partes.size(), 4);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(partes[i]->columns(), 3) << i;
-    const QList<QTextLength> larguras = partes[i]->format().columnWidthConstraints();
-    ASSERT_EQ(larguras.size(), 3) << i;
-    EXPECT_EQ(larguras[2], larguras[1]) << i;
-  }
-  EXPECT_EQ(partes[0]->cellAt(99, 0).firstCursorPosition().block().text(), "L99");
-  EXPECT_EQ(partes[1]->cellAt(50, 2).firstCursorPosition().block().text(), "C");
-  EXPECT_TRUE(partes[0]->cellAt(0, 2).firstCursorPosition().block().text().isEmpty());
-  EXPECT_EQ(partes[3]->rows(), 1);
+  const QList<QTextTable*> tabelas = Tabelas(&inteira);
+  ASSERT_EQ(tabelas.size(), 2);
+  EXPECT_EQ(tabelas[0]->rows(), 230);
+  EXPECT_EQ(tabelas[0]->columns(), 3);
+  const QList<QTextLength> larguras = tabelas[0]->format().columnWidthConstraints();
+  ASSERT_EQ(larguras.size(), 3);
+  EXPECT_EQ(larguras[2], larguras[1]);
+  EXPECT_EQ(tabelas[0]->cellAt(99, 0).firstCursorPosition().block().text(), "L99");
+  EXPECT_EQ(tabelas[0]->cellAt(100, 1).firstCursorPosition().block().text(), "Veia");
+  EXPECT_EQ(tabelas[0]->cellAt(150, 2).firstCursorPosition().block().text(), "C");
+  EXPECT_TRUE(tabelas[0]->cellAt(0, 2).firstCursorPosition().block().text().isEmpty());
+  EXPECT_EQ(tabelas[1]->rows(), 1);
+  QTextDocument semPartes;
+  LeRTF(rtf, &semPartes);
+  EXPECT_EQ(EscreveRTF(inteira), EscreveRTF(semPartes));
 
   for (const qsizetype pedaco : {qsizetype(1), qsizetype(13), qsizetype(4096)}) {
     QTextDocument doc;
@@ -146,7 +154,7 @@ TEST(LeituraEmPartesTest, PiecesOfAnySizeGiveTheDocumentReadAtOnce) {
     EXPECT_GT(pedacos, rtf.size() / (pedaco + 16)) << pedaco;  // a control word at a time
     EXPECT_EQ(doc.toPlainText(), inteira.toPlainText()) << pedaco;
     EXPECT_EQ(EscreveRTF(doc), EscreveRTF(inteira)) << pedaco;
-    EXPECT_EQ(Tabelas(&doc).size(), 4) << pedaco;
+    EXPECT_EQ(Tabelas(&doc).size(), 2) << pedaco;
     EXPECT_FALSE(doc.isModified());
     EXPECT_TRUE(doc.isUndoRedoEnabled());
     EXPECT_FALSE(doc.isUndoAvailable());
@@ -158,19 +166,30 @@ TEST(LeituraEmPartesTest, PiecesOfAnySizeGiveTheDocumentReadAtOnce) {
 // laid out once at the same width.  What takes the whole document reads the
 // rest at once; a new load, clearing or closing stop the reading.
 TEST_F(TextoRicoTest, ALongDocumentShowsItsFirstScreenAndTheRestFollows) {
+  // Every reading of the clock is a piece's whole time: one step a piece.
+  apoio::RelogioFalso relogio(0, 1000);
+  re->DefineRelogio(&relogio);
   const QString longa = pasta.Escreve("longa.rtf", Tabela(5000));
   ASSERT_TRUE(re->Carrega(longa));
   EXPECT_TRUE(re->Carregando());
   EXPECT_TRUE(re->verticalScrollBar()->isVisible());
-  const qsizetype primeiras = Tabelas(re->document()).size();
+  ASSERT_EQ(Tabelas(re->document()).size(), 1);
+  QTextTable* tabela = Tabelas(re->document())[0];
+  const int primeiras = tabela->rows();
   EXPECT_GE(primeiras, 1);
-  EXPECT_LT(primeiras, 50);
-  EXPECT_EQ(Tabelas(re->document())[0]->cellAt(0, 0).firstCursorPosition().block().text(), "L0");
-  for (int i = 0; i < 1000 && re->Carregando(); ++i) QApplication::processEvents();
+  EXPECT_LT(primeiras, 5000);
+  EXPECT_EQ(tabela->cellAt(0, 0).firstCursorPosition().block().text(), "L0");
+  // The rest of the table is laid out once, when it has all been read.
+  QApplication::processEvents();
+  EXPECT_TRUE(re->Carregando());
+  EXPECT_EQ(tabela->rows(), primeiras);
+  int etapas = 1;
+  for (; etapas < 1000 && re->Carregando(); ++etapas) QApplication::processEvents();
   EXPECT_FALSE(re->Carregando());
-  const QList<QTextTable*> partes = Tabelas(re->document());
-  ASSERT_EQ(partes.size(), 50);
-  EXPECT_EQ(partes.last()->cellAt(99, 0).firstCursorPosition().block().text(), "L4999");
+  EXPECT_GT(etapas, 40);  // pieces of about 4 KiB, as the clock measured them
+  ASSERT_EQ(Tabelas(re->document()).size(), 1);
+  EXPECT_EQ(tabela->rows(), 5000);
+  EXPECT_EQ(tabela->cellAt(4999, 0).firstCursorPosition().block().text(), "L4999");
   LayoutInteiro();
   EXPECT_EQ(re->Layouts(), 1);
   EXPECT_EQ(re->textCursor().position(), 0);
@@ -179,7 +198,8 @@ TEST_F(TextoRicoTest, ALongDocumentShowsItsFirstScreenAndTheRestFollows) {
   ASSERT_TRUE(re->Carrega(longa));
   re->TerminaCarga();
   EXPECT_FALSE(re->Carregando());
-  EXPECT_EQ(Tabelas(re->document()).size(), 50);
+  ASSERT_EQ(Tabelas(re->document()).size(), 1);
+  EXPECT_EQ(Tabelas(re->document())[0]->rows(), 5000);
 
   // A new load while one is read shows the new document alone.
   ASSERT_TRUE(re->Carrega(longa));
@@ -201,6 +221,79 @@ TEST_F(TextoRicoTest, ALongDocumentShowsItsFirstScreenAndTheRestFollows) {
   ASSERT_TRUE(re->Carregando());
   controle.reset();
   QApplication::processEvents();
+}
+
+// A document of one long paragraph shows its beginning before the
+// paragraph is all read, and the paragraph ends whole, with its format, as
+// read at once.
+TEST_F(TextoRicoTest, ALongParagraphShowsBeforeItIsAllRead) {
+  apoio::RelogioFalso relogio(0, 1000);
+  re->DefineRelogio(&relogio);
+  const QByteArray rtf = Paragrafo(3000);
+  ASSERT_TRUE(re->Carrega(pasta.Escreve("paragrafo.rtf", rtf)));
+  EXPECT_TRUE(re->Carregando());
+  EXPECT_TRUE(re->verticalScrollBar()->isVisible());
+  const QString primeira = re->document()->firstBlock().text();
+  EXPECT_TRUE(primeira.startsWith(QStringLiteral("Linha 0 do parágrafo")));
+  EXPECT_FALSE(primeira.contains(QStringLiteral("Linha 2999")));
+  for (int i = 0; i < 1000 && re->Carregando(); ++i) QApplication::processEvents();
+  EXPECT_FALSE(re->Carregando());
+
+  // Whole, in the parts a view takes of a long paragraph.
+  QTextDocument inteira;
+  LeRTF(rtf, &inteira, {kLinhasPorTabelaVista, kCaracteresPorParagrafoVista});
+  EXPECT_EQ(re->document()->blockCount(), inteira.blockCount());
+  EXPECT_EQ(re->document()->toPlainText(), inteira.toPlainText());
+  EXPECT_TRUE(re->document()->toPlainText().contains(QStringLiteral("Linha 2999 do parágrafo")));
+  EXPECT_EQ(re->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(EscreveRTF(*re->document()), EscreveRTF(inteira));
+}
+
+// A paragraph too long to lay out at once goes into a view's document in
+// parts at its line breaks, which look as the one paragraph does: its
+// alignment on all, its first-line indent and the space before it on the
+// first alone, no space between them.
+TEST(LeituraEmPartesTest, AVeryLongParagraphIsPartedAtItsLineBreaks) {
+  apoio::Aplicacao();
+  const QByteArray rtf = Paragrafo(500);
+  QTextDocument inteira, partes;
+  LeRTF(rtf, &inteira);
+  LeRTF("{\\rtf1\\pard\\sb240\\sa240\\qc\\fi360 " + rtf.mid(rtf.indexOf("Linha 0")), &partes, {0, 1000});
+  ASSERT_EQ(inteira.blockCount(), 2);
+  ASSERT_GT(partes.blockCount(), 10);
+  QString texto = inteira.toPlainText();
+  EXPECT_EQ(partes.toPlainText(), texto.replace(QChar::LineSeparator, u'\n'));
+  for (QTextBlock b = partes.begin(); b != partes.lastBlock(); b = b.next()) {
+    EXPECT_LE(b.length(), 1000 + 40);
+    EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignHCenter);
+    const bool primeira = b == partes.begin(), ultima = b.next() == partes.lastBlock();
+    EXPECT_EQ(b.blockFormat().textIndent() > 0, primeira) << b.blockNumber();
+    EXPECT_EQ(b.blockFormat().topMargin() > 0, primeira) << b.blockNumber();
+    EXPECT_EQ(b.blockFormat().bottomMargin() > 0, ultima) << b.blockNumber();
+  }
+}
+
+// Each piece read by the clock lasts the time asked for: the reading takes
+// steps of a few KiB until the clock says the time is up.
+TEST(LeituraEmPartesTest, PiecesLastTheTimeTheClockGives) {
+  apoio::Aplicacao();
+  const QByteArray rtf = Paragrafo(6000);
+  QTextDocument inteira;
+  LeRTF(rtf, &inteira);
+  struct Caso {
+    int passoMs, pecaMs, passosPorPeca;
+  };
+  for (const Caso& c : {Caso{1000, 20, 1}, Caso{5, 20, 4}, Caso{1, 20, 20}}) {
+    apoio::RelogioFalso relogio(0, c.passoMs);
+    QTextDocument doc;
+    LeituraEmPartes leitura(rtf, &doc, {kLinhasPorTabelaVista});
+    int pecas = 1;
+    while (leitura.ContinuaPor(c.pecaMs, relogio)) ++pecas;
+    const double porPeca = 4096.0 * c.passosPorPeca;
+    EXPECT_GE(pecas, int(rtf.size() / (porPeca + 64))) << c.passoMs;
+    EXPECT_LE(pecas, int(rtf.size() / porPeca) + 1) << c.passoMs;
+    EXPECT_EQ(doc.toPlainText(), inteira.toPlainText()) << c.passoMs;
+  }
 }
 
 // A file over the size limit is not read: the control shows nothing, as for
