@@ -48,6 +48,8 @@ IoError::Kind FalhaDoSistema(int erro) {
 
 QString GravacaoInteira::Temporario(const QString& caminho) { return caminho + QStringLiteral(".gravando"); }
 
+QString GravacaoInteira::temporario() const { return QFile::decodeName(temporario_); }
+
 GravacaoInteira::GravacaoInteira(const QString& caminho)
     : caminho_(caminho), nome_(QFile::encodeName(caminho)), temporario_(QFile::encodeName(Temporario(caminho))) {
   if (caminho.isEmpty() || caminho.endsWith(QLatin1Char('/'))) throw IoError(IoError::Kind::FileNotFound, caminho);
@@ -121,5 +123,11 @@ void GravaInteiro(const QString& caminho, const QByteArray& dados) {
   gravacao.Escreve(dados);
   gravacao.Conclui();
 }
+
+}  // namespace files
+
+namespace files {
+
+void SincronizaPastaDe(const QString& caminho) { SincronizaPasta(PastaDe(QFile::encodeName(caminho))); }
 
 }  // namespace files

@@ -47,6 +47,8 @@ class GravacaoInteira {
   void Conclui();
 
   const QString& caminho() const { return caminho_; }
+  // This write's temporary beside the file.
+  QString temporario() const;
   // The temporary's path: the file's path + ".gravando".
   static QString Temporario(const QString& caminho);
 
@@ -63,5 +65,13 @@ class GravacaoInteira {
 
 // The one-shot form: `dados` become the whole content of `caminho`.
 void GravaInteiro(const QString& caminho, const QByteArray& dados);
+
+}  // namespace files
+
+namespace files {
+
+// Syncs the folder that holds `caminho`, so that a rename or a removal in it
+// survives a power cut (a file system that cannot sync a folder is let be).
+void SincronizaPastaDe(const QString& caminho);
 
 }  // namespace files
