@@ -12,6 +12,15 @@ function(zelmo_sincroniza)
   endif()
 endfunction()
 
+# Renames `de` over `para` (in one folder: one step), or stops the install.
+function(zelmo_poe_no_lugar de para)
+  file(RENAME "${de}" "${para}" RESULT falha)
+  if(falha)
+    message(FATAL_ERROR "Could not write ${para}: ${falha}")
+  endif()
+  message(STATUS "Installing: ${para}")
+endfunction()
+
 # Renames every name of ARGN from `destino`/`passagem` over `destino`, each
 # synced first, then syncs `destino` and removes the passing folder.
 function(zelmo_troca_inteiros destino passagem)
@@ -19,11 +28,7 @@ function(zelmo_troca_inteiros destino passagem)
     zelmo_sincroniza("${destino}/${passagem}/${nome}")
   endforeach()
   foreach(nome IN LISTS ARGN)
-    file(RENAME "${destino}/${passagem}/${nome}" "${destino}/${nome}" RESULT falha)
-    if(falha)
-      message(FATAL_ERROR "Could not write ${destino}/${nome}: ${falha}")
-    endif()
-    message(STATUS "Installing: ${destino}/${nome}")
+    zelmo_poe_no_lugar("${destino}/${passagem}/${nome}" "${destino}/${nome}")
   endforeach()
   zelmo_sincroniza("${destino}")
   file(REMOVE_RECURSE "${destino}/${passagem}")
