@@ -58,22 +58,22 @@ void DefineEscolha(int tipo, const QString& nome) {
   switch (tipo) {
     case 0:
       ArqAssunto = DirPrograma + nome + '/' + nome + ext;
-      DirAssunto = files::MinusculasAnsi(PastaDe(ArqAssunto));
+      DirAssunto = files::DirAssuntoDe(DirPrograma, nome);
       break;
     case 1: ArqPalavras = DirAssunto + nome + ext; break;
     case 2: ArqFrases = DirAssunto + nome + ext; break;
     case 3: ArqTestes = DirAssunto + nome + ext; break;
     case 4:
       ArqLocal = DirAssunto + nome + ext;
-      DirLocal = files::MinusculasAnsi(PastaDe(ArqLocal));
+      DirLocal = PastaDe(ArqLocal);
       break;
     case 5:
       ArqHiper = DirAssunto + nome + ext;
-      DirHiper = files::MinusculasAnsi(PastaDe(ArqHiper));
+      DirHiper = PastaDe(ArqHiper);
       break;
     case 6:
       ArqTesteHTML = DirAssunto + nome + ext;
-      DirTesteHTML = files::MinusculasAnsi(PastaDe(ArqTesteHTML));
+      DirTesteHTML = PastaDe(ArqTesteHTML);
       break;
     case 7: ArqRelatorio = DirAssunto + nome + ext; break;
     default: break;

@@ -10,8 +10,8 @@
 
 namespace pravo {
 
-extern QString DirPrograma;    // program folder, lower-cased, ending in "/"
-extern QString DirAssunto;     // current subject folder, lower-cased, ending in "/"
+extern QString DirPrograma;    // program folder as spelt on disk, ending in "/"
+extern QString DirAssunto;     // current subject folder (DirAssuntoDe), ending in "/"
 extern QString DirLocal;       // folder of the current locate file
 extern QString DirHiper;       // folder of the current hypertext page
 extern QString DirTesteHTML;   // folder of the current HTML-tests file

@@ -12,7 +12,8 @@
 #include "authoring/erros.h"
 #include "authoring/formulario.h"
 #include "authoring/global.h"
-#include "files/abertura.h"
+#include "files/blocos.h"
+#include "files/trava.h"
 #include "files/pastas.h"
 #include "files/texto.h"
 #include "platform/escala.h"
@@ -160,19 +161,21 @@ void TfrmRel::FormActivate() {
   MostraLinhas({QStringLiteral("Aguarde...")});
   Memo1->repaint();
 
-  QFile arquivo;
-  if (!files::AbreArquivoComum(arquivo, files::ResolveCaminho(ArqRelatorio), QIODevice::ReadOnly)) {
+  // Whole blocks only: read under the report's lock, waiting for a student
+  // who is writing a block as another student would; the unfinished end of
+  // a writer killed half-way is left out.  One byte is one character in the
+  // report's code page, so no more than the memo's capacity (and a line end)
+  // is ever read.
+  QByteArray bytes;
+  bool sobra = false;
+  if (!files::LeBlocos(files::ResolveCaminho(ArqRelatorio), capacidade_ + 2, files::RelogioSistema::Instancia(),
+                       files::kEsperaTravaMs, &bytes, &sobra)) {
     MostraLinhas({});
     platform::MensagemOK(this,
                          QStringLiteral("Não foi possível ler o Arquivo de Relatório:\n") + ArqRelatorio,
                          kAtencao);
     return;
   }
-  // One byte is one character in the report's code page, so no more than
-  // the memo's capacity (and a line end) is ever read.
-  const QByteArray bytes = arquivo.read(capacidade_ + 2);
-  const bool sobra = !arquivo.atEnd();
-  arquivo.close();
   QStringList lista = LinhasDoTexto(files::DeAnsi(bytes));
   if (sobra && !lista.isEmpty()) lista.removeLast();  // it may go on past what was read
 

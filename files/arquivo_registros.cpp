@@ -2,6 +2,7 @@
 
 #include "files/abertura.h"
 #include "files/destino.h"
+#include "files/diario.h"
 #include "files/gravacao.h"
 #include "files/pastas.h"
 #include "files/travas.h"
@@ -107,6 +108,9 @@ QString RecordFile::caminho() const { return arquivo_ ? caminho_ : QString(); }
 void RecordFile::Abre(const QString& caminho, bool edicao) {
   Fecha();
   QString real = ResolveCaminho(caminho);
+  // A replacement of this file's group that a kill left half-way is done
+  // first, so that the file is read as one version with the others.
+  RecuperaGrupo(real);
   // For editing, a link is followed only into the program folder, and the
   // object then edits the file it leads to.
   if (edicao && !real.isEmpty()) real = DestinoDeEscrita(real);
@@ -293,12 +297,14 @@ void SubstituiTodos(const QString& caminho, int tamanhoRegistro, const QList<QBy
 
 void SubstituiJuntos(const QList<NovosRegistros>& arquivos) {
   // Every file's new content is whole on the disk before any is put in
-  // place; then the renames follow one another.
+  // place; then they are put in place as one (diario.h).
   std::vector<std::unique_ptr<GravacaoInteira>> gravacoes;
+  QList<GravacaoInteira*> trocas;
   for (const NovosRegistros& arq : arquivos) {
     if (arq.tamanhoRegistro <= 0) throw std::invalid_argument("record size must be positive");
     const QString real = ResolveCaminho(arq.caminho);
     if (real.isEmpty()) throw IoError(IoError::Kind::FileNotFound, arq.caminho);
+    RecuperaGrupo(real);
     QByteArray tudo;
     tudo.reserve(static_cast<qsizetype>(arq.registros.size()) * arq.tamanhoRegistro);
     for (const QByteArray& r : arq.registros) {
@@ -309,8 +315,9 @@ void SubstituiJuntos(const QList<NovosRegistros>& arquivos) {
     gravacoes.push_back(std::make_unique<GravacaoInteira>(real));
     gravacoes.back()->Escreve(tudo);
     gravacoes.back()->Sincroniza();
+    trocas << gravacoes.back().get();
   }
-  for (const auto& g : gravacoes) g->Troca();
+  TrocaJuntos(trocas);
 }
 
 }  // namespace files

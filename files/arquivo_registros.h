@@ -38,6 +38,8 @@ class ArquivoEmEdicao : public IoError {
 // One record file opened with one record size.  Every failing operation
 // throws IoError.  Paths go through ResolveCaminho (pastas.h), so a path whose
 // exact spelling is missing still finds the file spelt in another case.
+// Opening a file first completes a replacement of its group that a kill left
+// half-way (RecuperaGrupo, diario.h).
 class RecordFile {
  public:
   explicit RecordFile(int tamanhoRegistro);
@@ -145,10 +147,11 @@ struct NovosRegistros {
   QList<QByteArray> registros;
 };
 
-// Replaces several files that belong together (a hypertext page and its
-// item file): every temporary is written and synced before the first rename,
-// and the renames follow one another at once, so a failure before them
-// leaves every old file as it was.  Throws IoError.
+// Replaces several files of one folder that belong together (a hypertext
+// page and its item file) as one: every temporary is written and synced, then
+// put in place through a note beside them (diario.h), so a failure before the
+// renames leaves every old file as it was and a kill at any moment leaves the
+// files all old or all new once one of them is opened again.  Throws IoError.
 void SubstituiJuntos(const QList<NovosRegistros>& arquivos);
 
 }  // namespace files

@@ -262,3 +262,9 @@ void GravaInteiro(const QString& caminho, const QByteArray& dados) {
 }
 
 }  // namespace files
+
+namespace files {
+
+void SincronizaPastaDe(const QString& caminho) { SincronizaPasta(PastaDe(QFile::encodeName(caminho))); }
+
+}  // namespace files

@@ -81,3 +81,11 @@ class GravacaoInteira {
 void GravaInteiro(const QString& caminho, const QByteArray& dados);
 
 }  // namespace files
+
+namespace files {
+
+// Syncs the folder that holds `caminho`, so that a rename or a removal in it
+// survives a power cut (a file system that cannot sync a folder is let be).
+void SincronizaPastaDe(const QString& caminho);
+
+}  // namespace files

@@ -32,22 +32,39 @@ QString EntradaSemCaixa(const QString& pasta, const QString& nome) {
   return achada;
 }
 
+// The entry of `pasta` (a path on disk, "" or ending in "/") that `nome`
+// means: its own spelling, else lower-cased, else in any case ("" when none).
+QString EntradaPretendida(const QString& pasta, const QString& nome) {
+  if (QFileInfo::exists(pasta + nome)) return nome;
+  const QString minusculas = MinusculasAnsi(nome);
+  if (QFileInfo::exists(pasta + minusculas)) return minusculas;
+  return EntradaSemCaixa(pasta, nome);
+}
+
+// Such an entry, or `nome` lower-cased when there is none.
+QString EntradaOuMinusculas(const QString& pasta, const QString& nome) {
+  const QString e = EntradaPretendida(pasta, nome);
+  return e.isEmpty() ? MinusculasAnsi(nome) : e;
+}
+
 }  // namespace
 
-QString DirProgramaDe(const QString& pastaDoPrograma) { return ComBarra(MinusculasAnsi(pastaDoPrograma)); }
+QString DirProgramaDe(const QString& pastaDoPrograma) { return ComBarra(pastaDoPrograma); }
 
 QString ArqConfigDe(const QString& dirPrograma) { return dirPrograma + QStringLiteral("Zelmo2.cfg"); }
 
 QString DirAssuntoDe(const QString& dirPrograma, const QString& nomeAssunto) {
-  return MinusculasAnsi(dirPrograma + nomeAssunto + '/');
+  const QString pasta = dirPrograma.isEmpty() ? QString() : ComBarra(ResolveCaminho(dirPrograma));
+  return dirPrograma + EntradaOuMinusculas(pasta, nomeAssunto) + '/';
 }
 
 QString ArqAssuntoDe(const QString& dirPrograma, const QString& nomeAssunto) {
-  return MinusculasAnsi(dirPrograma + nomeAssunto + '/' + nomeAssunto + QStringLiteral(".ast"));
+  const QString dirAssunto = DirAssuntoDe(dirPrograma, nomeAssunto);
+  return dirAssunto + EntradaOuMinusculas(ResolveCaminho(dirAssunto), nomeAssunto + QStringLiteral(".ast"));
 }
 
 QString ArqRelatorioDe(const QString& dirPrograma, const QString& nomeAssunto, const QString& nomeRelatorio) {
-  return dirPrograma + nomeAssunto + '/' + nomeRelatorio + QStringLiteral(".rel");
+  return DirAssuntoDe(dirPrograma, nomeAssunto) + nomeRelatorio + QStringLiteral(".rel");
 }
 
 QString ArquivoItens(const QString& caminhoHiper) {
@@ -79,7 +96,7 @@ QString ResolveCaminho(const QString& caminho) {
     QString nome = parte;
     if (achando && parte != QStringLiteral(".") && parte != QStringLiteral("..") &&
         !QFileInfo::exists(atual + parte)) {
-      const QString achada = EntradaSemCaixa(atual, parte);
+      const QString achada = EntradaPretendida(atual, parte);
       if (achada.isEmpty())
         achando = false;  // the rest is kept as given
       else

@@ -62,11 +62,7 @@ StartupWMClass=${nome}
 ")
   file(MAKE_DIRECTORY "${menu}")
   file(WRITE "${menu}/.${arquivo}.instalando" "${texto}")
-  file(RENAME "${menu}/.${arquivo}.instalando" "${menu}/${arquivo}" RESULT falha)
-  if(falha)
-    message(FATAL_ERROR "Could not write ${menu}/${arquivo}: ${falha}")
-  endif()
-  message(STATUS "Installing: ${menu}/${arquivo}")
+  zelmo_poe_no_lugar("${menu}/.${arquivo}.instalando" "${menu}/${arquivo}")
 endfunction()
 
 if(NOT menu STREQUAL "")

@@ -2,6 +2,8 @@
 # ZELMO_ORIGEM_INSTALACAO is the generator's untouched copy of a program
 # folder; ZELMO_MENU_DIR_CACHE the build's choice for the menu's entries.
 
+include("${CMAKE_CURRENT_LIST_DIR}/inteiros.cmake")
+
 set(origem "${ZELMO_ORIGEM_INSTALACAO}")
 set(destino "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 # The help page's own folder; every other folder of a program folder is a
@@ -36,12 +38,8 @@ function(zelmo_instala_se_ausente nome)
   file(REMOVE_RECURSE "${passagem}")
   file(MAKE_DIRECTORY "${passagem}")
   file(COPY "${origem}/${nome}" DESTINATION "${passagem}")
-  file(RENAME "${passagem}/${nome}" "${destino}/${nome}" RESULT falha)
+  zelmo_poe_no_lugar("${passagem}/${nome}" "${destino}/${nome}")
   file(REMOVE_RECURSE "${passagem}")
-  if(falha)
-    message(FATAL_ERROR "Could not write ${destino}/${nome}: ${falha}")
-  endif()
-  message(STATUS "Installing: ${destino}/${nome}")
 endfunction()
 
 # What a killed install left on its way.

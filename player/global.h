@@ -20,7 +20,7 @@ class TfrmMain;
 class TfrmSenha;
 class TfrmAviso;
 
-extern QString DirPrograma;   // program folder, lower-cased, ending in "/"
+extern QString DirPrograma;   // program folder as spelt on disk, ending in "/"
 extern QString ArqConfig;     // DirPrograma + "Zelmo2.cfg"
 extern QString NomeAssunto;
 extern QString NomeRelatorio;

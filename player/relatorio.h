@@ -9,10 +9,11 @@
 #include <QStringList>
 
 #include "files/convencoes.h"
+#include "files/trava.h"
 
 namespace zelmo {
 
-inline constexpr int kEsperaRelatorioMs = 30000;
+inline constexpr int kEsperaRelatorioMs = files::kEsperaTravaMs;
 
 // The locale's long time format without its time zone.
 QString FormatoHoraLonga(const QLocale& local);

@@ -3,6 +3,7 @@
 // rewrites (the configuration, a hypertext page with its item file) and one
 // record rewritten or added in place.
 #include "files/arquivo_registros.h"
+#include "files/diario.h"
 #include "files/gravacao.h"
 #include "files/pastas.h"
 #include "files/registros.h"
@@ -78,6 +79,12 @@ QList<int> Versoes(const Caminho& c) {
   return r;
 }
 
+// The files on disk are of two versions (before any opening completes them).
+bool Misturado(const Caminho& c) {
+  const QList<int> v = Versoes(c);
+  return v.size() > 1 && v[0] != v[1];
+}
+
 // The folder for the kill tests: a tmpfs where one can be mounted, so that
 // the syncs cost nothing (a kill loses nothing a sync would have kept).
 class Faltas : public ::testing::Test {
@@ -94,18 +101,29 @@ TEST_F(Faltas, ReescritaInteiraMortaNoMeioDeixaVelhaOuNova) {
     int noMeio = 0, misturados = 0;
     apoio::Interrupcoes plano;
     plano.passo = [&](quint64 n) { Grava(c.versao[(n + 1) % 2]); };
-    plano.confere = [&](int) {
+    plano.confere = [&](int morte) {
+      for (const NovosRegistros& arq : c.versao[0]) noMeio += TemTemporario(arq.caminho);
+      if (Misturado(c)) ++misturados;
+      // Opened again, by either file, for reading or for editing, as the
+      // programs do: the page and its items are of one version.
+      RecordFile aberto(c.versao[0][morte % c.versao[0].size()].tamanhoRegistro);
+      const QString qual = c.versao[0][morte % c.versao[0].size()].caminho;
+      if (morte % 4 < 2)
+        aberto.AbreLeitura(qual);
+      else
+        aberto.AbreEdicao(qual);
+      aberto.Fecha();
       const QList<int> v = Versoes(c);
       EXPECT_FALSE(v.contains(-1)) << "a file neither old nor new";
-      if (v.size() > 1 && v[0] != v[1]) ++misturados;
-      for (const NovosRegistros& arq : c.versao[0]) noMeio += TemTemporario(arq.caminho);
+      EXPECT_EQ(v, QList<int>(v.size(), v[0])) << "a page and items of two versions, kill " << morte;
+      EXPECT_FALSE(QFileInfo::exists(NotaDoGrupo(c.versao[0][0].caminho)));
       Grava(c.versao[0]);
       for (const NovosRegistros& arq : c.versao[0]) EXPECT_FALSE(TemTemporario(arq.caminho));
     };
     ASSERT_TRUE(apoio::Interrompe(plano));
     EXPECT_GT(noMeio, 0) << "no kill landed in the middle of a write";
-    std::printf("(%s: %d kills left a temporary; %d a page and items of two versions)\n", c.nome, noMeio,
-                misturados);
+    std::printf("(%s: %d kills left a temporary; %d a page and items of two versions until opened)\n", c.nome,
+                noMeio, misturados);
   }
 }
 

@@ -14,16 +14,50 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 TEST(Pastas, CaminhosDoAssunto) {
+  // The program folder is kept as spelt; a subject with no folder yet is
+  // lower-cased, where a new one is made.
   const QString dir = DirProgramaDe(U("/opt/ZELMO/Ação"));
-  EXPECT_EQ(dir, U("/opt/zelmo/ação/"));
+  EXPECT_EQ(dir, U("/opt/ZELMO/Ação/"));
   EXPECT_EQ(DirProgramaDe(QStringLiteral("/opt/z/")), QStringLiteral("/opt/z/"));
   EXPECT_EQ(ArqConfigDe(dir), dir + "Zelmo2.cfg");
   EXPECT_EQ(DirAssuntoDe(dir, QStringLiteral("Biologia")), dir + "biologia/");
   EXPECT_EQ(ArqAssuntoDe(dir, QStringLiteral("Biologia")), dir + "biologia/biologia.ast");
-  EXPECT_EQ(ArqRelatorioDe(dir, QStringLiteral("Biologia"), QStringLiteral("Turma A")), dir + "Biologia/Turma A.rel");
+  EXPECT_EQ(ArqRelatorioDe(dir, QStringLiteral("Biologia"), QStringLiteral("Turma A")), dir + "biologia/Turma A.rel");
   EXPECT_EQ(DirAssuntoDe(dir, U("ÉTICA")), dir + U("ética/"));
   EXPECT_EQ(ArquivoItens(dir + "biologia/pagina1.hpr"), dir + "biologia/pagina1.itm");
   EXPECT_EQ(ArquivoItens(QStringLiteral("P.HPR")), QStringLiteral("P.itm"));
+}
+
+// Folders that differ only in case side by side: the one spelt as meant is
+// found, then the lower-cased one, then any other.
+TEST(Pastas, GemeasDeCaixaNaoTomamOLugar) {
+  apoio::PastaTemporaria pasta;
+  for (const char* programa : {"ZelmoII", "zelmoii"})
+    for (const char* assunto : {"Testes M", "testes m"})
+      pasta.Escreve(QStringLiteral("%1/%2/%2.ast").arg(programa, assunto), programa);
+  pasta.Escreve(QStringLiteral("zelmoii/Zelmo2.cfg"), "x");
+  const QString dir = DirProgramaDe(pasta.caminho() + "ZelmoII");
+  EXPECT_EQ(dir, pasta.caminho() + "ZelmoII/");
+  EXPECT_EQ(ResolveCaminho(dir), dir);
+  EXPECT_FALSE(ArquivoExiste(ArqConfigDe(dir)));  // the twin's file is not this folder's
+  struct Caso {
+    const char* configurado;
+    const char* achado;
+  };
+  for (const Caso& c : {Caso{"Testes M", "Testes M"}, Caso{"testes m", "testes m"},
+                        Caso{"TESTES M", "testes m"}}) {
+    const QString nome = QString::fromLatin1(c.configurado);
+    const QString esperado = dir + c.achado + '/';
+    EXPECT_EQ(DirAssuntoDe(dir, nome), esperado) << c.configurado;
+    EXPECT_EQ(ResolveCaminho(ArqAssuntoDe(dir, nome)), esperado + c.achado + ".ast") << c.configurado;
+    EXPECT_EQ(ResolveCaminho(ArqRelatorioDe(dir, nome, QStringLiteral("Turma"))), esperado + "Turma.rel");
+    EXPECT_EQ(ResolveCaminho(dir + nome + "/" + nome + ".ast"), esperado + c.achado + ".ast") << c.configurado;
+  }
+  // Without the exact or the lower-cased spelling, another case is found.
+  pasta.Escreve(QStringLiteral("ZelmoII/Quimica Geral/Quimica Geral.ast"), "q");
+  EXPECT_EQ(DirAssuntoDe(dir, QStringLiteral("QUIMICA GERAL")), dir + "Quimica Geral/");
+  EXPECT_EQ(ResolveCaminho(ArqAssuntoDe(dir, QStringLiteral("QUIMICA GERAL"))),
+            dir + "Quimica Geral/Quimica Geral.ast");
 }
 
 TEST(Pastas, NomesSimples) {
@@ -55,9 +89,8 @@ TEST(Pastas, ResolveSemDistinguirCaixa) {
   apoio::PastaTemporaria pasta;
   pasta.Escreve(U("Programa/Ciências/Ciências.AST"), "x");
   pasta.Escreve(QStringLiteral("Programa/Zelmo2.cfg"), "x");
-  // The temporary folder's own name holds capitals; it is found lower-cased.
-  const QString dir = DirProgramaDe(pasta.caminho() + "Programa");
-  EXPECT_NE(dir, pasta.caminho() + "Programa/");
+  // A program folder spelt in another case is found without regard to case.
+  const QString dir = MinusculasAnsi(DirProgramaDe(pasta.caminho() + "Programa"));
   EXPECT_EQ(ResolveCaminho(dir), pasta.caminho() + "Programa/");
   const QString ast = ArqAssuntoDe(dir, U("CIÊNCIAS"));
   EXPECT_EQ(ResolveCaminho(ast), pasta.caminho() + U("Programa/Ciências/Ciências.AST"));

@@ -72,7 +72,7 @@ TEST_F(Escolha, SubjectsLeaveOutTheHelpAndOriginalDataFoldersSpeltExactly) {
   EXPECT_EQ(QDir::currentPath() + '/', Real(DirPrograma));
 }
 
-TEST_F(Escolha, OpeningASubjectSetsTheFolderInLowerCaseAndKeepsTheNamesCase) {
+TEST_F(Escolha, OpeningASubjectSetsTheFolderAsSpeltOnDiskAndKeepsTheNamesCase) {
   Pasta("Biologia");
   const int r = Mostra(0, [&](TfrmArquivo* f) {
     Escolhe(f, "Biologia");
@@ -81,7 +81,7 @@ TEST_F(Escolha, OpeningASubjectSetsTheFolderInLowerCaseAndKeepsTheNamesCase) {
   });
   EXPECT_EQ(r, 1);
   EXPECT_EQ(ArqAssunto, DirPrograma + "Biologia/Biologia.ast");
-  EXPECT_EQ(DirAssunto, DirPrograma + "biologia/");
+  EXPECT_EQ(DirAssunto, DirPrograma + "Biologia/");
 }
 
 TEST_F(Escolha, DoubleClickOpensTheEntry) {
@@ -199,7 +199,7 @@ TEST_F(Escolha, CreatingAnExistingSubjectWarnsAndStillOpensIt) {
   EXPECT_EQ(vista.texto, "Erro ao criar Diretório");
   EXPECT_EQ(vista.titulo, "Atenção !");
   EXPECT_EQ(ArqAssunto, DirPrograma + "biologia/biologia.ast");
-  EXPECT_EQ(DirAssunto, DirPrograma + "biologia/");
+  EXPECT_EQ(DirAssunto, DirPrograma + "Biologia/");  // the folder there is, in its own case
   EXPECT_TRUE(files::PastaExiste(DirAssunto));
   EXPECT_EQ(QDir(pasta.caminho()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"Biologia"}));
 }

@@ -113,7 +113,7 @@ TEST_F(Principal, TheWindowsAreMadeInOrderOnceBeforeTheChooserOpens) {
   EsqueceJanela("TfrmEditPal");
   EsqueceJanela("TfrmEditores");
   EXPECT_EQ(ArqAssunto, DirPrograma + "Biologia/Biologia.ast");
-  EXPECT_EQ(DirAssunto, DirPrograma + "biologia/");
+  EXPECT_EQ(DirAssunto, DirPrograma + "Biologia/");
   // The splash is gone.
   EXPECT_TRUE(frm->findChildren<TfrmSplash*>().isEmpty());
 }
@@ -188,7 +188,7 @@ TEST_F(Principal, ChangingSubjectWithCancelKeepsTheCurrentOne) {
   Pasta("Geografia");
   Cria();
   ArqAssunto = DirPrograma + "Biologia/Biologia.ast";
-  DirAssunto = DirPrograma + "biologia/";
+  DirAssunto = DirPrograma + "Biologia/";
   bool abriu = false;
   QuandoAbrir<TfrmArquivo>([&abriu](TfrmArquivo* a) {
     abriu = true;
@@ -197,12 +197,12 @@ TEST_F(Principal, ChangingSubjectWithCancelKeepsTheCurrentOne) {
   frm->btnTrocar->click();
   EXPECT_TRUE(abriu);
   EXPECT_EQ(ArqAssunto, DirPrograma + "Biologia/Biologia.ast");
-  EXPECT_EQ(DirAssunto, DirPrograma + "biologia/");
+  EXPECT_EQ(DirAssunto, DirPrograma + "Biologia/");
 
   QuandoAbrir<TfrmArquivo>([](TfrmArquivo* a) { Escolhe(a, "Geografia"); });
   frm->btnTrocar->click();
   EXPECT_EQ(ArqAssunto, DirPrograma + "Geografia/Geografia.ast");
-  EXPECT_EQ(DirAssunto, DirPrograma + "geografia/");
+  EXPECT_EQ(DirAssunto, DirPrograma + "Geografia/");
 }
 
 TEST_F(Principal, AnEditorOpensOnlyAfterTheChooserSaysOk) {

@@ -465,3 +465,27 @@ INSTANTIATE_TEST_SUITE_P(Telas, BotoesDaPagina,
                          });
 
 }  // namespace
+
+// A page whose items are of another version (a pair copied from elsewhere:
+// hot spots on a picture the page no longer has, links to pages that are not
+// there) is shown and edited without a word, in both programs.
+TEST_F(EditorHiper, ItensDeOutraVersaoDaPaginaSaoMostradosEEditados) {
+  apoio::GravaHiper(pravo::ArqHiper, apoio::PaginaHiper("Sem figura", "", ""),
+                    {apoio::ItemHiper("Ponto", "sumida.hpr", 40, 60), apoio::ItemHiper("Outro", "", 90, 10),
+                     apoio::ItemHiper("Mais um", "outra.hpr", -1, -1)});
+  ContaMensagens mensagens;
+  NoVisualizador([&](zelmo::TfrmHiper& visor) {
+    EXPECT_EQ(visor.lblTitulo->text(), "Sem figura");
+    ASSERT_EQ(visor.lstItens->count(), 3);
+    for (int k = 0; k < 3; ++k) visor.lstItens->setCurrentRow(k);
+  });
+  Abre();
+  EXPECT_EQ(editor->lstItens->count(), 3);
+  Linha(2, "Outro", "", "", "");
+  Fecha();
+  EXPECT_EQ(mensagens.quantas, 0) << mensagens.textos.join(" / ").toStdString();
+  const QList<files::RegItem> lidos = ItensGravados();
+  ASSERT_EQ(lidos.size(), 3);
+  EXPECT_EQ(lidos[0].X, 40);
+  EXPECT_EQ(lidos[1].X, -1);
+}

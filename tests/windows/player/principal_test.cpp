@@ -1,5 +1,6 @@
 #include "player/principal.h"
 
+#include <QFile>
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -69,6 +70,28 @@ TEST_F(CorridaTeste, AssuntoDeUmaPaginaEhAUltimaDesdeOInicio) {
   EXPECT_EQ(visitas[0].arquivo, "bichos.plv");
   EXPECT_TRUE(visitas[0].ultima);
   EXPECT_TRUE(programa.TemRelatorio());
+}
+
+// Twin folders that differ only in case, for the program folder and for
+// the subject: the player plays the subject of its own folder, spelt as the
+// configuration spells it, and writes the report there.
+TEST_F(CorridaTeste, PastasGemeasDeCaixaNaoTomamOLugarDaCerta) {
+  Registra({3});
+  const QString programas[] = {"ZelmoII/", "zelmoii/"};
+  const QString assuntos[] = {"Testes M", "testes m"};
+  for (const QString& p : programas) {
+    programa.pasta.Escreve(p + "Zelmo2.cfg", apoio::Configuracao("Testes M", "Turma A"));
+    for (const QString& a : assuntos)
+      programa.pasta.Escreve(p + a + "/" + a + ".ast", apoio::Bytes({apoio::Pagina(3, p.chopped(1) + " " + a + ".plv")}));
+  }
+  zelmo::PastaDoPrograma = programa.pasta.caminho() + "ZelmoII";
+  Corre();
+  ASSERT_EQ(visitas.size(), 1);
+  EXPECT_EQ(visitas[0].arquivo, "ZelmoII Testes M.plv");
+  for (const QString& p : programas)
+    for (const QString& a : assuntos)
+      EXPECT_EQ(QFile::exists(programa.pasta.caminho() + p + a + "/Turma A.rel"), p == "ZelmoII/" && a == "Testes M")
+          << (p + a).toStdString();
 }
 
 TEST_F(CorridaTeste, PaginasEmOrdemSoAUltimaEhUltima) {
@@ -336,7 +359,8 @@ TEST_F(CorridaTeste, JanelaPrincipalAzulNaTelaToda) {
   EXPECT_GT(j.Label1->y(), j.Label2->y());
   EXPECT_TRUE(j.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(zelmo::DirPrograma.endsWith('/'));
-  EXPECT_EQ(zelmo::DirPrograma, zelmo::DirPrograma.toLower());
+  // The program's folder as it is spelt on disk, not lower-cased.
+  EXPECT_EQ(zelmo::DirPrograma, programa.pasta.caminho());
   EXPECT_EQ(zelmo::ArqConfig, zelmo::DirPrograma + "Zelmo2.cfg");
   EXPECT_EQ(zelmo::UltimaPagina.Tipo, -1);
   EXPECT_EQ(zelmo::MediaPlayer1(), j.MediaPlayer1);
