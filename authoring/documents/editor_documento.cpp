@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -50,19 +51,47 @@ const QString kAtencao = QStringLiteral("Atenção!");
 
 using files::IoError;
 
-}  // namespace
-
-QByteArray LeArquivo(const QString& caminho, qint64 limite) {
-  // Only a plain file is read: a pipe or a device is refused at once, so a
-  // pipe chosen or dropped as a document never holds the program.
+// Only a plain file is read: a pipe or a device is refused at once, so a
+// pipe chosen or dropped as a document never holds the program.
+void AbreParaLer(const QString& caminho, QFile& arquivo) {
   const QString real = files::ResolveCaminho(caminho);
-  QFile arquivo;
   int erro = ENOENT;
   if (real.isEmpty() || !files::AbreArquivoComum(arquivo, real, QIODevice::ReadOnly, false, &erro))
     throw IoError(files::FalhaDoSistema(erro), caminho);
+}
+
+QByteArray Le(QFile& arquivo, const QString& caminho, qint64 limite) {
   QByteArray bytes = limite < 0 ? arquivo.readAll() : arquivo.read(limite);
   if (arquivo.error() != QFileDevice::NoError) throw IoError(IoError::Kind::Other, caminho);
   return bytes;
+}
+
+// Sizes as the teacher reads them: "23,6 MB".
+QString Megabytes(qint64 bytes) {
+  return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(bytes) / (1 << 20), 'f', 1) +
+         QStringLiteral(" MB");
+}
+QString MaiorDocumento() { return QString::number(files::kMaiorDocumento >> 20) + QStringLiteral(" MB"); }
+
+}  // namespace
+
+QByteArray LeArquivo(const QString& caminho, qint64 limite) {
+  QFile arquivo;
+  AbreParaLer(caminho, arquivo);
+  return Le(arquivo, caminho, limite);
+}
+
+bool LeDocumento(const QString& caminho, QByteArray* bytes) {
+  QFile arquivo;
+  AbreParaLer(caminho, arquivo);
+  bytes->clear();
+  // Told from the size before anything is read; a file that grows meanwhile
+  // is read only one byte past the limit.
+  if (arquivo.size() > files::kMaiorDocumento) return false;
+  *bytes = Le(arquivo, caminho, files::kMaiorDocumento + 1);
+  if (bytes->size() <= files::kMaiorDocumento) return true;
+  bytes->clear();
+  return false;
 }
 
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& bytes) {
@@ -320,12 +349,21 @@ bool EditorDocumento::ConfirmSaveChanges() {
   }
 }
 
-void EditorDocumento::LoadDocument(const QString& nome) {
-  PoeConteudo(LeArquivo(nome));
+bool EditorDocumento::LoadDocument(const QString& nome) {
+  QByteArray bytes;
+  if (!LeDocumento(nome, &bytes)) {
+    platform::AvisoOK(this,
+                      QStringLiteral("O arquivo ") + nome + QStringLiteral(" tem mais de ") + MaiorDocumento() +
+                          QStringLiteral(", o maior documento que o Zelmo II mostra, e não foi aberto !"),
+                      kAtencao);
+    return false;
+  }
+  PoeConteudo(bytes);
   SetDocumentName(nome);
   Editor->setFocus();
   Editor->document()->setModified(false);
   ShowModifiedState(false);
+  return true;
 }
 
 void EditorDocumento::FileNew() {
@@ -340,14 +378,26 @@ void EditorDocumento::FileNew() {
 void EditorDocumento::FileOpen() {
   if (!ConfirmSaveChanges()) return;
   if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-  LoadDocument(OpenDialog->selectedFiles().constFirst());
+  if (!LoadDocument(OpenDialog->selectedFiles().constFirst())) return;
   // The dialog offers no read-only choice: documents open editable.
   Editor->setReadOnly(false);
   AposArquivo();
 }
 
 bool EditorDocumento::Grava(const QString& caminho) {
-  if (!Protege([&] { GravaArquivoInteiro(caminho, Conteudo()); })) return false;
+  QByteArray bytes;
+  if (!Protege([&] { bytes = Conteudo(); })) return false;
+  if (bytes.size() > files::kMaiorDocumento) {
+    // A page the player could not show is not written at all.
+    platform::AvisoOK(this,
+                      QStringLiteral("O documento ficaria com ") + Megabytes(bytes.size()) +
+                          QStringLiteral(", mais do que os ") + MaiorDocumento() +
+                          QStringLiteral(" que o Zelmo II mostra, e não foi salvo. Diminua ou retire figuras, "
+                                         "ou divida o texto em mais de uma página !"),
+                      kAtencao);
+    return false;
+  }
+  if (!Protege([&] { GravaArquivoInteiro(caminho, bytes); })) return false;
   Editor->document()->setModified(false);
   ShowModifiedState(false);
   return true;

@@ -33,6 +33,8 @@
 #include <QTextFormat>
 #include <memory>
 
+#include "files/abertura.h"
+
 class QTextDocument;
 
 namespace platform {
@@ -73,12 +75,9 @@ struct OpcoesRTF {
 // The parts a view of a document takes for its long tables.
 inline constexpr int kLinhasPorTabelaVista = 100;
 
-// The largest file read as rich text: 16 MiB.  The rich-text editor writes
-// text of a few bytes a character and pictures as hexadecimal, two bytes a
-// byte, so this holds some thousands of pages of text or about 8 MiB of
-// pictures, well past any teacher's document; a larger file is no document
-// of ours and is not read at all, so a page never reads gigabytes.
-inline constexpr qint64 kMaiorTextoRico = qint64(16) << 20;
+// The largest file read as rich text: the largest document, which the
+// rich-text editor never writes past.
+inline constexpr qint64 kMaiorTextoRico = files::kMaiorDocumento;
 
 // The RTF in the bytes read into the document a piece at a time, so that a
 // view shows the beginning of a long document while the rest is read: the
