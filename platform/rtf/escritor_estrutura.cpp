@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/imagem_limitada.h"
 #include "platform/rtf/interno/escritor.h"
 #include "platform/rtf/interno/leitor.h"
 #include "platform/rtf/leitor.h"
@@ -20,6 +22,10 @@ namespace platform::rtf_escritor {
 namespace {
 
 int Twips(double unidades) { return int(std::lround(DocParaTwips(unidades))); }
+
+// The JPEG quality a photograph without bytes of its own is written at: a
+// camera's or a web page's own, about.
+constexpr int kQualidadeJPEG = 85;
 
 // The text width of a printed page (a Letter page less margins of an inch),
 // in twips: what a table whose widths follow its text is written to fill.
@@ -66,6 +72,32 @@ const char* PalavraTipo(const QString& tipo) {
   if (tipo == u"macpict") return "\\macpict";
   if (tipo == u"pmmetafile") return "\\pmmetafile0";
   return "";
+}
+
+// A photograph: opaque, and of more colours than a drawing has, among the
+// pixels of a grid over it (at most some 65 thousand, so that a large
+// picture is told as quickly as a small one).
+bool EhFotografia(const QImage& imagem) {
+  constexpr int kCoresDeDesenho = 1024;
+  const QImage argb = imagem.convertToFormat(QImage::Format_ARGB32);
+  if (argb.isNull()) return false;
+  if (imagem.hasAlphaChannel()) {
+    for (int y = 0; y < argb.height(); ++y) {
+      const QRgb* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      for (int x = 0; x < argb.width(); ++x)
+        if (qAlpha(linha[x]) != 255) return false;
+    }
+  }
+  const int passo = std::max(1, int(std::sqrt(double(argb.width()) * argb.height() / 65536.0)));
+  QSet<QRgb> cores;
+  for (int y = 0; y < argb.height(); y += passo) {
+    const QRgb* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); x += passo) {
+      cores.insert(linha[x]);
+      if (cores.size() > kCoresDeDesenho) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -192,7 +224,27 @@ void Escritor::Hex(const QByteArray& dados) {
   delimitar_ = false;
 }
 
-void Escritor::Figura(const QTextImageFormat& f) {
+QTextImageFormat Escritor::ComDados(const QTextImageFormat& f) {
+  if (f.hasProperty(rtf::kFiguraDados)) return f;
+  // A copy of a picture that was read, pasted within the editor, comes
+  // without the bytes the copy was made from but with its image's name:
+  // the bytes are those of the picture of that name that has them.
+  if (!figurasLidas_) {
+    figurasLidas_.emplace();
+    for (const QTextFormat& outro : doc_.allFormats())
+      if (outro.isImageFormat() && !outro.property(rtf::kFiguraDados).toByteArray().isEmpty())
+        figurasLidas_->insert(outro.toImageFormat().name(), outro.toImageFormat());
+  }
+  const auto it = figurasLidas_->constFind(f.name());
+  if (it == figurasLidas_->constEnd()) return f;
+  QTextImageFormat copia = *it;
+  copia.setWidth(f.width());
+  copia.setHeight(f.height());
+  return copia;
+}
+
+void Escritor::Figura(const QTextImageFormat& mostrada) {
+  const QTextImageFormat f = ComDados(mostrada);
   QImage imagem;
   const QVariant recurso = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
   if (recurso.canConvert<QImage>()) imagem = recurso.value<QImage>();
@@ -209,12 +261,21 @@ void Escritor::Figura(const QTextImageFormat& f) {
     const QList<int> bitmap = f.property(rtf::kFiguraBitmap).value<QList<int>>();
     if (bitmap.size() == 2) d.wbmBits = bitmap[0], d.wbmLarguraBytes = bitmap[1];
   } else {
-    // A picture put in by other means: its image, as PNG.
+    // A picture put in by other means (pasted from a web page) has only its
+    // image: a photograph goes as JPEG, which keeps it near the size it came
+    // in, and a drawing or a picture with transparency as PNG, which keeps
+    // it exact.
     if (imagem.isNull()) return;
-    QBuffer buffer(&d.dados);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagem.save(&buffer, "PNG")) return;
-    d.tipo = QStringLiteral("png");
+    if (EhFotografia(imagem)) {
+      d.dados = CodificaJPEG(imagem, kQualidadeJPEG);
+      d.tipo = QStringLiteral("jpeg");
+    } else {
+      QBuffer buffer(&d.dados);
+      buffer.open(QIODevice::WriteOnly);
+      if (!imagem.save(&buffer, "PNG")) d.dados.clear();
+      d.tipo = QStringLiteral("png");
+    }
+    if (d.dados.isEmpty()) return;
     d.picw = imagem.width();
     d.pich = imagem.height();
     d.goalw = Twips(imagem.width());

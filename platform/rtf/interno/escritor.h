@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTextFormat>
 #include <QTextFrame>
+#include <optional>
 
 #include "platform/rtf/interno/leitor.h"
 
@@ -62,6 +64,8 @@ class Escritor {
   // when they cannot be told.
   QList<double> LargurasMostradas(const QTextTable* tabela) const;
   void Figura(const QTextImageFormat& f);
+  // The picture's format with its own bytes, when the document has them.
+  QTextImageFormat ComDados(const QTextImageFormat& f);
   void Hex(const QByteArray& dados);
   void MarcaLista(const QTextBlock& bloco, const QTextList* lista);
   QByteArray TabelaListas();
@@ -77,6 +81,7 @@ class Escritor {
   QHash<QRgb, int> indiceCor_;
   QList<const QTextList*> listas_;
   QHash<const QTextList*, int> indiceLista_;
+  std::optional<QHash<QString, QTextImageFormat>> figurasLidas_;  // by name, once a picture needs them
 };
 
 }  // namespace platform::rtf_escritor
