@@ -256,6 +256,7 @@ void Construtor::FormataBloco(const Paragrafo& p, const InfoLista* lista) {
     // The list's indent places the marker; the text keeps its RTF indent.
     const double recuoLista = lista->formato.indent() * doc_->indentWidth();
     bf.setLeftMargin(std::max(0.0, TwipsParaDoc(li) - recuoLista));
+    bf.setTextIndent(RecuoPrimeiraLinhaLista(fi, bf.leftMargin() + recuoLista));
     bf.setProperty(rtf::kRecuoEsquerdoTwips, li);
     bf.setProperty(rtf::kPrimeiraLinhaTwips, fi);
   } else {

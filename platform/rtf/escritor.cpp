@@ -357,9 +357,11 @@ RecuosRTF RecuosDe(const QTextBlock& bloco) {
     const bool guardado = bf.hasProperty(rtf::kRecuoEsquerdoTwips) &&
                           std::abs(std::max(0.0, TwipsParaDoc(li) - recuo) - bf.leftMargin()) < 0.01;
     r.esquerdo = guardado ? li : Twips(bf.leftMargin() + recuo);
-    r.primeiraLinha = bf.hasProperty(rtf::kPrimeiraLinhaTwips) && bf.textIndent() == 0
-                          ? bf.intProperty(rtf::kPrimeiraLinhaTwips)
-                          : Twips(bf.textIndent());
+    const int fi = bf.intProperty(rtf::kPrimeiraLinhaTwips);
+    const bool fiGuardado =
+        bf.hasProperty(rtf::kPrimeiraLinhaTwips) &&
+        std::abs(RecuoPrimeiraLinhaLista(fi, bf.leftMargin() + recuo) - bf.textIndent()) < 0.01;
+    r.primeiraLinha = fiGuardado ? fi : Twips(bf.textIndent()) - kLugarDoMarcadorTwips;
   } else {
     r.esquerdo = Twips(bf.leftMargin() + recuo);
     r.primeiraLinha = Twips(bf.textIndent());
@@ -377,7 +379,7 @@ void DefineRecuos(const QTextBlock& bloco, const RecuosRTF& recuos) {
   if (bloco.textList()) {
     const double recuoLista = bloco.textList()->format().indent() * bloco.document()->indentWidth();
     bf.setLeftMargin(std::max(0.0, TwipsParaDoc(li) - recuoLista));
-    bf.setTextIndent(0);
+    bf.setTextIndent(RecuoPrimeiraLinhaLista(fi, bf.leftMargin() + recuoLista));
     bf.setProperty(rtf::kRecuoEsquerdoTwips, li);
     bf.setProperty(rtf::kPrimeiraLinhaTwips, fi);
   } else {

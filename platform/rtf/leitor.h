@@ -31,6 +31,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextFormat>
+#include <algorithm>
 #include <memory>
 
 #include "files/abertura.h"
@@ -59,6 +60,17 @@ inline constexpr int kFiguraBitmap = QTextFormat::UserProperty + 8;  // QList<in
 double DpiDocumento();
 double TwipsParaDoc(double twips);
 double DocParaTwips(double unidades);
+
+// A list paragraph's marker stands in the quarter inch before the text of
+// its first line, and RTF puts the marker at the first-line indent: the
+// usual hanging indent (\fi-360) keeps the first line's text in line with
+// the others, and every other first-line indent moves the marker and the
+// first line with it, as far as the text's left edge (`esquerda`, document
+// units) allows.  The first line's indent drawn, in document units.
+inline constexpr int kLugarDoMarcadorTwips = 360;
+inline double RecuoPrimeiraLinhaLista(int primeiraLinhaTwips, double esquerda) {
+  return std::max(TwipsParaDoc(primeiraLinhaTwips + kLugarDoMarcadorTwips), -esquerda);
+}
 
 // The bytes open an RTF document ("{\rtf", blanks allowed before it).
 bool EhRTF(const QByteArray& bytes);

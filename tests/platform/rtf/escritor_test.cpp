@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -264,6 +265,36 @@ TEST(EscritaRTF, RecuosDeParagrafosComESemLista) {
   bf.setLeftMargin(bf.leftMargin() + platform::TwipsParaDoc(360));
   QTextCursor(doc.firstBlock()).setBlockFormat(bf);
   EXPECT_EQ(platform::RecuosDe(doc.firstBlock()).esquerdo, 1800);
+}
+
+// A bulleted paragraph's first-line indent is drawn: its marker and its
+// first line stand as far from those of a paragraph of the usual hanging
+// indent as their first-line indents differ, read from a file or set as the
+// editor's ruler sets it, and the indents are written back as they were.
+TEST(EscritaRTF, APrimeiraLinhaDeUmParagrafoComMarcadorEDesenhada) {
+  const QByteArray lista = "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}"
+                           "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+  QTextDocument doc;
+  platform::LeRTF(lista + "\\pard\\ls1\\li1440\\fi-360 um\\par\\pard\\ls1\\li1440\\fi360 dois\\par"
+                          "\\pard\\ls1\\li1440\\fi-1080 tres\\par}",
+                  &doc);
+  doc.setTextWidth(600);
+  auto inicio = [&doc](int n) {
+    const QTextBlock b = doc.findBlockByNumber(n);
+    doc.documentLayout()->blockBoundingRect(b);  // laid out
+    return b.layout()->lineAt(0).x();
+  };
+  const double usual = inicio(0);
+  EXPECT_NEAR(usual, platform::TwipsParaDoc(1440), 0.5) << "the usual hanging indent: in line with the others";
+  EXPECT_NEAR(inicio(1) - usual, platform::TwipsParaDoc(720), 0.5);
+  EXPECT_NEAR(inicio(2) - usual, platform::TwipsParaDoc(-720), 0.5);
+  const QByteArray escrito = platform::EscreveRTF(doc);
+  EXPECT_TRUE(escrito.contains("\\li1440\\fi360\\ls1")) << escrito.toStdString();
+  EXPECT_TRUE(escrito.contains("\\li1440\\fi-1080\\ls1"));
+  // As the ruler sets it.
+  platform::DefineRecuos(doc.firstBlock(), {1440, 0, 0});
+  EXPECT_NEAR(inicio(0) - usual, platform::TwipsParaDoc(360), 0.5);
+  EXPECT_EQ(platform::RecuosDe(doc.firstBlock()), (platform::RecuosRTF{1440, 0, 0}));
 }
 
 // The document's last paragraph, ended by the closing brace and not by \par,
