@@ -302,8 +302,11 @@ QByteArray Escritor::Cabecalho() {
   for (int i = 0; i < fontes_.size(); ++i) {
     Palavra("{\\f", i);
     Palavra("\\fnil\\fcharset", fontes_[i].charset);
+    // The name as a reader takes it back: no ";" (the end of an entry), no
+    // control characters, no blanks at either end.
     QString nome = fontes_[i].nome;
-    nome.remove(u';');
+    nome.removeIf([](QChar c) { return c == u';' || c.unicode() < 0x20; });
+    nome = nome.trimmed();
     Texto(nome, codificacoes_[i] == Codificacao::Simbolo ? Codificacao::Ansi : codificacoes_[i]);
     Simbolo(";}");
   }

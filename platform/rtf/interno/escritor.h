@@ -60,8 +60,9 @@ class Escritor {
   // escritor_estrutura.cpp
   void Tabela(const QTextTable* tabela);
   QList<int> BordasTwips(const QTextTable* tabela) const;
-  // The columns' widths as the table is laid out, in document units; empty
-  // when they cannot be told.
+  // The columns' widths as the table is laid out, in document units, in
+  // the shares it shows them and adding up to what a table as wide takes
+  // when the reader lays it out; empty when they cannot be told.
   QList<double> LargurasMostradas(const QTextTable* tabela) const;
   void Figura(const QTextImageFormat& f);
   // The picture's format with its own bytes, when the document has them.
