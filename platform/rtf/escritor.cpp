@@ -357,13 +357,13 @@ RecuosRTF RecuosDe(const QTextBlock& bloco) {
   if (bloco.textList()) {
     // What the reader kept, while the margin still shows it.
     const int li = bf.intProperty(rtf::kRecuoEsquerdoTwips);
-    const bool guardado = bf.hasProperty(rtf::kRecuoEsquerdoTwips) &&
-                          std::abs(std::max(0.0, TwipsParaDoc(li) - recuo) - bf.leftMargin()) < 0.01;
-    r.esquerdo = guardado ? li : Twips(bf.leftMargin() + recuo);
     const int fi = bf.intProperty(rtf::kPrimeiraLinhaTwips);
-    const bool fiGuardado =
-        bf.hasProperty(rtf::kPrimeiraLinhaTwips) &&
-        std::abs(RecuoPrimeiraLinhaLista(fi, bf.leftMargin() + recuo) - bf.textIndent()) < 0.01;
+    const RecuosDesenhados desenho = DesenhoDaLista(li, fi, recuo);
+    const bool guardado =
+        bf.hasProperty(rtf::kRecuoEsquerdoTwips) && std::abs(desenho.margem - bf.leftMargin()) < 0.01;
+    r.esquerdo = guardado ? li : Twips(bf.leftMargin() + recuo);
+    const bool fiGuardado = guardado && bf.hasProperty(rtf::kPrimeiraLinhaTwips) &&
+                            std::abs(desenho.primeiraLinha - bf.textIndent()) < 0.01;
     r.primeiraLinha = fiGuardado ? fi : Twips(bf.textIndent()) - kLugarDoMarcadorTwips;
   } else {
     r.esquerdo = Twips(bf.leftMargin() + recuo);
@@ -381,8 +381,9 @@ void DefineRecuos(const QTextBlock& bloco, const RecuosRTF& recuos) {
   bf.setIndent(0);
   if (bloco.textList()) {
     const double recuoLista = bloco.textList()->format().indent() * bloco.document()->indentWidth();
-    bf.setLeftMargin(std::max(0.0, TwipsParaDoc(li) - recuoLista));
-    bf.setTextIndent(RecuoPrimeiraLinhaLista(fi, bf.leftMargin() + recuoLista));
+    const RecuosDesenhados desenho = DesenhoDaLista(li, fi, recuoLista);
+    bf.setLeftMargin(desenho.margem);
+    bf.setTextIndent(desenho.primeiraLinha);
     bf.setProperty(rtf::kRecuoEsquerdoTwips, li);
     bf.setProperty(rtf::kPrimeiraLinhaTwips, fi);
   } else {

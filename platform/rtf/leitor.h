@@ -61,15 +61,23 @@ double DpiDocumento();
 double TwipsParaDoc(double twips);
 double DocParaTwips(double unidades);
 
-// A list paragraph's marker stands in the quarter inch before the text of
-// its first line, and RTF puts the marker at the first-line indent: the
-// usual hanging indent (\fi-360) keeps the first line's text in line with
-// the others, and every other first-line indent moves the marker and the
-// first line with it, as far as the text's left edge (`esquerda`, document
-// units) allows.  The first line's indent drawn, in document units.
+// How a list paragraph is drawn from its RTF left and first-line indents
+// (twips), in document units.  Its list's own indent (`recuoLista`) is part
+// of its left margin, so that its text starts where RTF puts it, never left
+// of the page's edge.  Its marker stands in the quarter inch before the text
+// of its first line, and RTF puts the marker at the first-line indent: the
+// usual hanging indent (\fi-360) keeps the first line in line with the
+// others, and every other first-line indent moves the marker and the first
+// line with it, as far as the page's edge leaves the marker its room.
 inline constexpr int kLugarDoMarcadorTwips = 360;
-inline double RecuoPrimeiraLinhaLista(int primeiraLinhaTwips, double esquerda) {
-  return std::max(TwipsParaDoc(primeiraLinhaTwips + kLugarDoMarcadorTwips), -esquerda);
+struct RecuosDesenhados {
+  double margem;         // the left margin, beside the list's indent
+  double primeiraLinha;  // the first line's indent
+};
+inline RecuosDesenhados DesenhoDaLista(int esquerdoTwips, int primeiraLinhaTwips, double recuoLista) {
+  const double esquerda = TwipsParaDoc(std::max(0, esquerdoTwips));
+  return {esquerda - recuoLista, std::max(TwipsParaDoc(primeiraLinhaTwips + kLugarDoMarcadorTwips),
+                                          TwipsParaDoc(kLugarDoMarcadorTwips) - esquerda)};
 }
 
 // The bytes open an RTF document ("{\rtf", blanks allowed before it).

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <cctype>
@@ -295,6 +296,26 @@ TEST(EscritaRTF, APrimeiraLinhaDeUmParagrafoComMarcadorEDesenhada) {
   platform::DefineRecuos(doc.firstBlock(), {1440, 0, 0});
   EXPECT_NEAR(inicio(0) - usual, platform::TwipsParaDoc(360), 0.5);
   EXPECT_EQ(platform::RecuosDe(doc.firstBlock()), (platform::RecuosRTF{1440, 0, 0}));
+
+  // A paragraph bulleted with no indents, as the editor's button leaves it:
+  // its lines start at the margin, the first one a marker's place in, and
+  // so after reading it back.
+  QTextDocument editor;
+  QTextCursor c(&editor);
+  c.insertText(QStringLiteral("palavra ").repeated(40));
+  c.createList(QTextListFormat::ListDisc);
+  platform::DefineRecuos(c.block(), {0, 0, 0});
+  QTextDocument relido;
+  platform::LeRTF(platform::EscreveRTF(editor), &relido);
+  for (QTextDocument* d : {&editor, &relido}) {
+    d->setTextWidth(300);
+    d->documentLayout()->blockBoundingRect(d->firstBlock());
+    const QTextLayout* l = d->firstBlock().layout();
+    ASSERT_GT(l->lineCount(), 1);
+    EXPECT_NEAR(l->lineAt(0).x(), platform::TwipsParaDoc(360), 0.5);
+    EXPECT_NEAR(l->lineAt(1).x(), 0, 0.5);
+  }
+  EXPECT_EQ(platform::RecuosDe(relido.firstBlock()), (platform::RecuosRTF{0, 0, 0}));
 }
 
 // A damaged list is written the way it was shown, so that writing what was
