@@ -71,6 +71,13 @@ QList<Figura> Figuras(const QTextDocument& doc) {
   return r;
 }
 
+// The pictures of the RTF as the reader gives them back.
+QList<Figura> FigurasLidas(const QByteArray& rtf) {
+  QTextDocument lido;
+  platform::LeRTF(rtf, &lido);
+  return Figuras(lido);
+}
+
 // How far apart two pictures of one size are, on average per channel.
 double Diferenca(const QImage& a, const QImage& b) {
   double soma = 0;
@@ -121,9 +128,7 @@ TEST(FigurasEscritas, DesenhosEFigurasTransparentesVaoComoPNGExatos) {
   ColaFiguras(&doc, {desenho, transparente});
   const QByteArray rtf = platform::EscreveRTF(doc);
   EXPECT_EQ(rtf.count("\\pngblip"), 2);
-  QTextDocument lido;
-  platform::LeRTF(rtf, &lido);
-  const QList<Figura> lidas = Figuras(lido);
+  const QList<Figura> lidas = FigurasLidas(rtf);
   ASSERT_EQ(lidas.size(), 2);
   EXPECT_EQ(lidas[0].imagem.convertToFormat(QImage::Format_RGB32), desenho);
   EXPECT_EQ(lidas[1].imagem.convertToFormat(QImage::Format_ARGB32), transparente);
@@ -149,9 +154,7 @@ TEST(FigurasEscritas, UmJPEGGuardaSeusBytesTambemColadoDeNovo) {
 
   const QByteArray escrito = platform::EscreveRTF(doc);
   EXPECT_EQ(escrito.count("\\jpegblip"), 2);
-  QTextDocument lido;
-  platform::LeRTF(escrito, &lido);
-  const QList<Figura> lidas = Figuras(lido);
+  const QList<Figura> lidas = FigurasLidas(escrito);
   ASSERT_EQ(lidas.size(), 2);
   for (const Figura& f : lidas) {
     EXPECT_EQ(f.formato.property(platform::rtf::kFiguraDados).toByteArray(), jpeg);
