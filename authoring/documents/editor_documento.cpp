@@ -23,12 +23,16 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFormat>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cerrno>
+#include <cmath>
 #include <stdexcept>
 
 #include "authoring/erros.h"
@@ -41,6 +45,7 @@
 #include "platform/dialogo_arquivos.h"
 #include "platform/escala.h"
 #include "platform/rtf/impressao.h"
+#include "platform/rtf/leitor.h"
 #include "platform/mensagens.h"
 
 namespace pravo {
@@ -72,6 +77,57 @@ QString Megabytes(qint64 bytes) {
          QStringLiteral(" MB");
 }
 QString MaiorDocumento() { return QString::number(files::kMaiorDocumento >> 20) + QStringLiteral(" MB"); }
+
+// The kind of picture the bytes are, as the rich-text writer names it; empty
+// for any other.
+QString TipoDeFigura(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xD8\xFF")) return QStringLiteral("jpeg");
+  if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return QStringLiteral("png");
+  return {};
+}
+
+// The pictures of local JPEG and PNG files between the two positions take
+// the files' bytes as their own, with the size they are shown at; a file
+// too large for a document keeps none.
+void GuardaBytesDasFiguras(QTextDocument* doc, int de, int ate) {
+  struct Figura {
+    int posicao;
+    QTextImageFormat formato;
+  };
+  QList<Figura> figuras;
+  for (QTextBlock b = doc->findBlock(de); b.isValid() && b.position() <= ate; b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (fr.position() < de || fr.position() >= ate || !fr.charFormat().isImageFormat()) continue;
+      const QTextImageFormat f = fr.charFormat().toImageFormat();
+      if (!f.hasProperty(platform::rtf::kFiguraDados) && QUrl(f.name()).isLocalFile())
+        for (int i = 0; i < fr.length(); ++i) figuras << Figura{fr.position() + i, f};
+    }
+  // The bytes go in with the paste, one step to undo.
+  QTextCursor c(doc);
+  c.joinPreviousEditBlock();
+  for (Figura& figura : figuras) {
+    QTextImageFormat& f = figura.formato;
+    QByteArray bytes;
+    if (!files::LeArquivoComum(QUrl(f.name()).toLocalFile(), &bytes, files::kMaiorDocumento / 2)) continue;
+    const QString tipo = TipoDeFigura(bytes);
+    const QVariant recurso = doc->resource(QTextDocument::ImageResource, QUrl(f.name()));
+    const QSize natural = recurso.canConvert<QImage>() ? recurso.value<QImage>().size() : QSize();
+    if (tipo.isEmpty() || natural.isEmpty()) continue;
+    const QSizeF mostrada(f.width() > 0 ? f.width() : natural.width(), f.height() > 0 ? f.height() : natural.height());
+    f.setProperty(platform::rtf::kFiguraDados, bytes);
+    f.setProperty(platform::rtf::kFiguraTipo, tipo);
+    f.setProperty(platform::rtf::kFiguraMedidas,
+                  QVariant::fromValue(QList<int>{natural.width(), natural.height(),
+                                                 int(std::lround(platform::DocParaTwips(mostrada.width()))),
+                                                 int(std::lround(platform::DocParaTwips(mostrada.height()))), 100,
+                                                 100}));
+    c.setPosition(figura.posicao);
+    c.setPosition(figura.posicao + 1, QTextCursor::KeepAnchor);
+    c.setCharFormat(f);
+  }
+  c.endEditBlock();
+}
 
 }  // namespace
 
@@ -119,6 +175,12 @@ LinhaColuna PosicaoDoCursor(const QTextEdit* editor) {
     }
   }
   return r;
+}
+
+void CaixaTexto::insertFromMimeData(const QMimeData* dados) {
+  const int inicio = textCursor().selectionStart();
+  QTextEdit::insertFromMimeData(dados);
+  if (acceptRichText()) GuardaBytesDasFiguras(document(), inicio, textCursor().position());
 }
 
 EditorDocumento::EditorDocumento(const Arquivos& arquivos, QWidget* dono) : QDialog(dono) {

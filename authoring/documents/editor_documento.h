@@ -57,6 +57,12 @@ class CaixaTexto : public QTextEdit {
   using QTextEdit::QTextEdit;
   // The text keeps this many pixels from the left and right edges.
   void DefineMargens(int esquerda, int direita) { setViewportMargins(esquerda, 0, direita, 0); }
+
+ protected:
+  // What is pasted goes in as QTextEdit puts it; a picture of a JPEG or PNG
+  // file (an <img> of a local page) keeps that file's own bytes, which the
+  // document is written with.
+  void insertFromMimeData(const QMimeData* dados) override;
 };
 
 class EditorDocumento : public QDialog {

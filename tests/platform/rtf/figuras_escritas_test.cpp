@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,6 +16,7 @@
 #include "platform/rtf/escritor.h"
 #include "platform/rtf/leitor.h"
 #include "support/aplicacao.h"
+#include "support/fotografia.h"
 #include "support/pasta_temporaria.h"
 
 namespace {
@@ -26,22 +26,6 @@ class AmbienteQt : public ::testing::Environment {
   void SetUp() override { apoio::Aplicacao(); }
 };
 const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
-
-// A photograph as a camera gives it: colours running across the picture,
-// with a little grain.
-QImage Fotografia(int w, int h, quint32 semente) {
-  QImage img(w, h, QImage::Format_RGB32);
-  QRandomGenerator gerador(semente);
-  for (int y = 0; y < h; ++y) {
-    QRgb* linha = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < w; ++x) {
-      const int grao = int(gerador.bounded(17)) - 8;
-      linha[x] = qRgb(std::clamp(x * 255 / w + grao, 0, 255), std::clamp(y * 255 / h + grao, 0, 255),
-                      std::clamp(128 + grao, 0, 255));
-    }
-  }
-  return img;
-}
 
 // Pictures put in as a web page's pictures are pasted: an <img> whose image
 // the document holds, with no bytes of its own.
@@ -94,7 +78,7 @@ double Diferenca(const QImage& a, const QImage& b) {
 // the document stays within what the player reads, and the player shows
 // both at their own size and with their own colours.
 TEST(FigurasEscritas, FotografiasColadasVaoComoJPEGEOJogadorAsMostra) {
-  const QList<QImage> fotos = {Fotografia(4000, 3000, 1), Fotografia(4000, 3000, 2)};
+  const QList<QImage> fotos = {apoio::Fotografia(4000, 3000, 1), apoio::Fotografia(4000, 3000, 2)};
   QTextDocument doc;
   ColaFiguras(&doc, fotos);
   const QByteArray rtf = platform::EscreveRTF(doc);
@@ -122,7 +106,7 @@ TEST(FigurasEscritas, DesenhosEFigurasTransparentesVaoComoPNGExatos) {
   desenho.fill(Qt::white);
   for (int y = 40; y < 160; ++y)
     for (int x = 50; x < 250; ++x) desenho.setPixel(x, y, (x / 25 + y / 20) % 2 ? qRgb(200, 0, 0) : qRgb(0, 0, 160));
-  QImage transparente = Fotografia(200, 150, 3).convertToFormat(QImage::Format_ARGB32);
+  QImage transparente = apoio::Fotografia(200, 150, 3).convertToFormat(QImage::Format_ARGB32);
   for (int x = 0; x < 200; ++x) transparente.setPixel(x, 0, qRgba(0, 0, 0, 0));
   QTextDocument doc;
   ColaFiguras(&doc, {desenho, transparente});
@@ -138,7 +122,7 @@ TEST(FigurasEscritas, DesenhosEFigurasTransparentesVaoComoPNGExatos) {
 // copy of it pasted within the editor (which comes by way of HTML, with the
 // picture's name and not its bytes).
 TEST(FigurasEscritas, UmJPEGGuardaSeusBytesTambemColadoDeNovo) {
-  const QByteArray jpeg = platform::CodificaJPEG(Fotografia(640, 480, 4), 70);
+  const QByteArray jpeg = platform::CodificaJPEG(apoio::Fotografia(640, 480, 4), 70);
   ASSERT_FALSE(jpeg.isEmpty());
   QByteArray original = "{\\rtf1\\ansi Foto:{\\pict\\jpegblip\\picw640\\pich480\\picwgoal4800\\pichgoal3600 ";
   original += jpeg.toHex() + "}\\par}";
