@@ -14,7 +14,8 @@
 //    TwipsParaDoc), page break before; list paragraphs belong to a QTextList
 //    (disc bullets or a numbering style with its prefix and suffix) and keep
 //    their RTF left and first-line indents in kRecuoEsquerdoTwips and
-//    kPrimeiraLinhaTwips, since a list's own indent replaces the left margin;
+//    kPrimeiraLinhaTwips, since a list's own indent is part of the margin
+//    they are drawn with (DesenhoDaLista);
 //  * tables: QTextTable with fixed column widths (the right edges in twips
 //    of the first row in kBordasCelulasTwips) and the cell shading;
 //  * pictures: an image resource named "rtfpict:<n>" holding the decoded
