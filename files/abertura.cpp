@@ -58,8 +58,11 @@ bool LeArquivoComum(const QString& caminho, QByteArray* bytes, qint64 limite) {
   bytes->clear();
   QFile f;
   if (!AbreArquivoComum(f, caminho, QIODevice::ReadOnly) || f.size() > limite) return false;
-  *bytes = f.readAll();
-  return true;
+  // A file that grows while it is read is still read only up to the limit.
+  *bytes = f.read(limite + 1);
+  if (bytes->size() <= limite) return true;
+  bytes->clear();
+  return false;
 }
 
 }  // namespace files

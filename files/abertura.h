@@ -26,6 +26,14 @@ int AbreDescritorComum(const char* caminho, int flags, unsigned modo = 0666);
 bool AbreArquivoComum(QFile& arquivo, const QString& caminho, QIODevice::OpenMode modo,
                       bool cria = false, int* erro = nullptr);
 
+// The largest document the player shows, a rich-text page or an HTML page:
+// 16 MiB.  The document editors write and open no larger file, so that what
+// the teacher makes, the student sees.  A rich-text document holds its
+// pictures as hexadecimal, two bytes a byte: some thousands of pages of text
+// or about 8 MiB of pictures (a few photographs as JPEG); a larger file is no
+// document of ours, and a page never reads gigabytes.
+inline constexpr qint64 kMaiorDocumento = qint64(16) << 20;
+
 // The whole of a plain file, at most `limite` bytes; false when the file
 // cannot be opened as a plain file or is larger than the limit.
 bool LeArquivoComum(const QString& caminho, QByteArray* bytes, qint64 limite);

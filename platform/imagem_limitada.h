@@ -1,7 +1,7 @@
 // Decoding pictures within limits: the sizes no picture may pass, wherever
 // it comes from, and the readers that hold to them (Qt's bitmap and PNG
 // readers, and JPEG through libjpeg).  Pictures, rich text and metafiles all
-// decode through here.
+// decode through here; rich text also writes its photographs as JPEG here.
 #pragma once
 
 #include <QByteArray>
@@ -37,5 +37,10 @@ QImage LeImagemLimitada(const QByteArray& dados, const char* formato, qint64 mai
 // header declares, when the header could be read.
 QImage DecodificaJPEG(const QByteArray& bytes, QString* erro = nullptr, qint64 maiorArea = kMaiorAreaFigura,
                       QSize* natural = nullptr);
+
+// The picture as JPEG bytes of the given quality (1 to 100) through
+// libjpeg: its colours only, any transparency dropped; empty when it cannot
+// be coded.
+QByteArray CodificaJPEG(const QImage& imagem, int qualidade = 85);
 
 }  // namespace platform

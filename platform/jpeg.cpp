@@ -1,4 +1,5 @@
-// JPEG pictures through libjpeg (the IJG 6 interface), read from memory.  A
+// JPEG pictures through libjpeg (the IJG 6 interface), read from and written
+// to memory.  A
 // failure of the library jumps back here with its message code, so that a
 // damaged file never ends the program.  The picture's size is checked from
 // its header against the picture limits before anything is allocated for
@@ -8,6 +9,7 @@
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -156,6 +158,71 @@ QImage DecodificaJPEG(const QByteArray& bytes, QString* erro, qint64 maiorArea, 
   }
   delete z;
   return imagem;
+}
+
+namespace {
+
+// Everything the encoder touches between setjmp and longjmp is plain data.
+struct Codificacao {
+  jpeg_compress_struct cinfo;
+  ErroJpeg erro;
+  unsigned char* saida = nullptr;  // the library's, freed here
+  unsigned long tamanho = 0;
+};
+
+// The rows of an RGB32 image (altura rows of `passo` bytes) as JPEG bytes;
+// false on any failure of the library, with everything released.
+bool Codifica(Codificacao& z, const uchar* origem, qsizetype passo, int largura, int altura, int qualidade,
+              unsigned char* linha) {
+  z.cinfo.err = jpeg_std_error(&z.erro.mgr);
+  z.erro.mgr.error_exit = SaiComErro;
+  z.erro.mgr.emit_message = SemMensagem;
+  z.erro.mgr.output_message = SemTexto;
+  if (setjmp(z.erro.salto)) {
+    jpeg_destroy_compress(&z.cinfo);
+    return false;
+  }
+  jpeg_create_compress(&z.cinfo);
+  jpeg_mem_dest(&z.cinfo, &z.saida, &z.tamanho);
+  z.cinfo.image_width = static_cast<JDIMENSION>(largura);
+  z.cinfo.image_height = static_cast<JDIMENSION>(altura);
+  z.cinfo.input_components = 3;
+  z.cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&z.cinfo);
+  jpeg_set_quality(&z.cinfo, qualidade, TRUE);
+  z.cinfo.optimize_coding = TRUE;
+  jpeg_start_compress(&z.cinfo, TRUE);
+  while (z.cinfo.next_scanline < z.cinfo.image_height) {
+    const QRgb* s = reinterpret_cast<const QRgb*>(origem + passo * qsizetype(z.cinfo.next_scanline));
+    for (int x = 0; x < largura; ++x) {
+      linha[3 * x] = static_cast<unsigned char>(qRed(s[x]));
+      linha[3 * x + 1] = static_cast<unsigned char>(qGreen(s[x]));
+      linha[3 * x + 2] = static_cast<unsigned char>(qBlue(s[x]));
+    }
+    JSAMPROW linhas[1] = {linha};
+    jpeg_write_scanlines(&z.cinfo, linhas, 1);
+  }
+  jpeg_finish_compress(&z.cinfo);
+  jpeg_destroy_compress(&z.cinfo);
+  return true;
+}
+
+}  // namespace
+
+QByteArray CodificaJPEG(const QImage& imagem, int qualidade) {
+  if (imagem.isNull()) return {};
+  const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
+  if (rgb.isNull()) return {};
+  std::vector<unsigned char> linha(static_cast<size_t>(rgb.width()) * 3);
+  auto* z = new Codificacao;
+  std::memset(&z->cinfo, 0, sizeof z->cinfo);
+  QByteArray bytes;
+  if (Codifica(*z, rgb.constBits(), rgb.bytesPerLine(), rgb.width(), rgb.height(), std::clamp(qualidade, 1, 100),
+               linha.data()))
+    bytes = QByteArray(reinterpret_cast<const char*>(z->saida), qsizetype(z->tamanho));
+  std::free(z->saida);
+  delete z;
+  return bytes;
 }
 
 }  // namespace platform

@@ -9,16 +9,17 @@
 #include <functional>
 #include <memory>
 
+#include "files/abertura.h"
+
 namespace platform {
 
 class MotorNavegador;
 
-// The largest page file the browser is given: 16 MiB.  The HTML editor
-// writes a page's own text, and its pictures are files of their own, so a
-// teacher's page is some kilobytes; a larger file is no page of ours and is
-// shown as a page that cannot be read, empty, so the browser never takes
-// gigabytes.
-inline constexpr qint64 kMaiorPaginaHtml = qint64(16) << 20;
+// The largest page file the browser is given: the largest document, which
+// the HTML editor never writes past (a teacher's page, its pictures files of
+// their own, is some kilobytes).  A larger file is shown as a page that
+// cannot be read, empty, so the browser never takes gigabytes.
+inline constexpr qint64 kMaiorPaginaHtml = files::kMaiorDocumento;
 
 class Navegador : public QWidget {
   Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -22,12 +23,16 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFormat>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cerrno>
+#include <cmath>
 #include <stdexcept>
 
 #include "authoring/erros.h"
@@ -40,6 +45,7 @@
 #include "platform/dialogo_arquivos.h"
 #include "platform/escala.h"
 #include "platform/rtf/impressao.h"
+#include "platform/rtf/leitor.h"
 #include "platform/mensagens.h"
 
 namespace pravo {
@@ -50,19 +56,98 @@ const QString kAtencao = QStringLiteral("Atenção!");
 
 using files::IoError;
 
-}  // namespace
-
-QByteArray LeArquivo(const QString& caminho, qint64 limite) {
-  // Only a plain file is read: a pipe or a device is refused at once, so a
-  // pipe chosen or dropped as a document never holds the program.
+// Only a plain file is read: a pipe or a device is refused at once, so a
+// pipe chosen or dropped as a document never holds the program.
+void AbreParaLer(const QString& caminho, QFile& arquivo) {
   const QString real = files::ResolveCaminho(caminho);
-  QFile arquivo;
   int erro = ENOENT;
   if (real.isEmpty() || !files::AbreArquivoComum(arquivo, real, QIODevice::ReadOnly, false, &erro))
     throw IoError(files::FalhaDoSistema(erro), caminho);
+}
+
+QByteArray Le(QFile& arquivo, const QString& caminho, qint64 limite) {
   QByteArray bytes = limite < 0 ? arquivo.readAll() : arquivo.read(limite);
   if (arquivo.error() != QFileDevice::NoError) throw IoError(IoError::Kind::Other, caminho);
   return bytes;
+}
+
+// Sizes as the teacher reads them: "23,6 MB".
+QString Megabytes(qint64 bytes) {
+  return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(bytes) / (1 << 20), 'f', 1) +
+         QStringLiteral(" MB");
+}
+QString MaiorDocumento() { return QString::number(files::kMaiorDocumento >> 20) + QStringLiteral(" MB"); }
+
+// The kind of picture the bytes are, as the rich-text writer names it; empty
+// for any other.
+QString TipoDeFigura(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xD8\xFF")) return QStringLiteral("jpeg");
+  if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return QStringLiteral("png");
+  return {};
+}
+
+// The pictures of local JPEG and PNG files between the two positions take
+// the files' bytes as their own, with the size they are shown at; a file
+// too large for a document keeps none.
+void GuardaBytesDasFiguras(QTextDocument* doc, int de, int ate) {
+  struct Figura {
+    int posicao;
+    QTextImageFormat formato;
+  };
+  QList<Figura> figuras;
+  for (QTextBlock b = doc->findBlock(de); b.isValid() && b.position() <= ate; b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (fr.position() < de || fr.position() >= ate || !fr.charFormat().isImageFormat()) continue;
+      const QTextImageFormat f = fr.charFormat().toImageFormat();
+      if (!f.hasProperty(platform::rtf::kFiguraDados) && QUrl(f.name()).isLocalFile())
+        for (int i = 0; i < fr.length(); ++i) figuras << Figura{fr.position() + i, f};
+    }
+  // The bytes go in with the paste, one step to undo.
+  QTextCursor c(doc);
+  c.joinPreviousEditBlock();
+  for (Figura& figura : figuras) {
+    QTextImageFormat& f = figura.formato;
+    QByteArray bytes;
+    if (!files::LeArquivoComum(QUrl(f.name()).toLocalFile(), &bytes, files::kMaiorDocumento / 2)) continue;
+    const QString tipo = TipoDeFigura(bytes);
+    const QVariant recurso = doc->resource(QTextDocument::ImageResource, QUrl(f.name()));
+    const QSize natural = recurso.canConvert<QImage>() ? recurso.value<QImage>().size() : QSize();
+    if (tipo.isEmpty() || natural.isEmpty()) continue;
+    const QSizeF mostrada(f.width() > 0 ? f.width() : natural.width(), f.height() > 0 ? f.height() : natural.height());
+    f.setProperty(platform::rtf::kFiguraDados, bytes);
+    f.setProperty(platform::rtf::kFiguraTipo, tipo);
+    f.setProperty(platform::rtf::kFiguraMedidas,
+                  QVariant::fromValue(QList<int>{natural.width(), natural.height(),
+                                                 int(std::lround(platform::DocParaTwips(mostrada.width()))),
+                                                 int(std::lround(platform::DocParaTwips(mostrada.height()))), 100,
+                                                 100}));
+    c.setPosition(figura.posicao);
+    c.setPosition(figura.posicao + 1, QTextCursor::KeepAnchor);
+    c.setCharFormat(f);
+  }
+  c.endEditBlock();
+}
+
+}  // namespace
+
+QByteArray LeArquivo(const QString& caminho, qint64 limite) {
+  QFile arquivo;
+  AbreParaLer(caminho, arquivo);
+  return Le(arquivo, caminho, limite);
+}
+
+bool LeDocumento(const QString& caminho, QByteArray* bytes) {
+  QFile arquivo;
+  AbreParaLer(caminho, arquivo);
+  bytes->clear();
+  // Told from the size before anything is read; a file that grows meanwhile
+  // is read only one byte past the limit.
+  if (arquivo.size() > files::kMaiorDocumento) return false;
+  *bytes = Le(arquivo, caminho, files::kMaiorDocumento + 1);
+  if (bytes->size() <= files::kMaiorDocumento) return true;
+  bytes->clear();
+  return false;
 }
 
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& bytes) {
@@ -90,6 +175,12 @@ LinhaColuna PosicaoDoCursor(const QTextEdit* editor) {
     }
   }
   return r;
+}
+
+void CaixaTexto::insertFromMimeData(const QMimeData* dados) {
+  const int inicio = textCursor().selectionStart();
+  QTextEdit::insertFromMimeData(dados);
+  if (acceptRichText()) GuardaBytesDasFiguras(document(), inicio, textCursor().position());
 }
 
 EditorDocumento::EditorDocumento(const Arquivos& arquivos, QWidget* dono) : QDialog(dono) {
@@ -320,12 +411,21 @@ bool EditorDocumento::ConfirmSaveChanges() {
   }
 }
 
-void EditorDocumento::LoadDocument(const QString& nome) {
-  PoeConteudo(LeArquivo(nome));
+bool EditorDocumento::LoadDocument(const QString& nome) {
+  QByteArray bytes;
+  if (!LeDocumento(nome, &bytes)) {
+    platform::AvisoOK(this,
+                      QStringLiteral("O arquivo ") + nome + QStringLiteral(" tem mais de ") + MaiorDocumento() +
+                          QStringLiteral(", o maior documento que o Zelmo II mostra, e não foi aberto !"),
+                      kAtencao);
+    return false;
+  }
+  PoeConteudo(bytes);
   SetDocumentName(nome);
   Editor->setFocus();
   Editor->document()->setModified(false);
   ShowModifiedState(false);
+  return true;
 }
 
 void EditorDocumento::FileNew() {
@@ -340,14 +440,26 @@ void EditorDocumento::FileNew() {
 void EditorDocumento::FileOpen() {
   if (!ConfirmSaveChanges()) return;
   if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-  LoadDocument(OpenDialog->selectedFiles().constFirst());
+  if (!LoadDocument(OpenDialog->selectedFiles().constFirst())) return;
   // The dialog offers no read-only choice: documents open editable.
   Editor->setReadOnly(false);
   AposArquivo();
 }
 
 bool EditorDocumento::Grava(const QString& caminho) {
-  if (!Protege([&] { GravaArquivoInteiro(caminho, Conteudo()); })) return false;
+  QByteArray bytes;
+  if (!Protege([&] { bytes = Conteudo(); })) return false;
+  if (bytes.size() > files::kMaiorDocumento) {
+    // A page the player could not show is not written at all.
+    platform::AvisoOK(this,
+                      QStringLiteral("O documento ficaria com ") + Megabytes(bytes.size()) +
+                          QStringLiteral(", mais do que os ") + MaiorDocumento() +
+                          QStringLiteral(" que o Zelmo II mostra, e não foi salvo. Diminua ou retire figuras, "
+                                         "ou divida o texto em mais de uma página !"),
+                      kAtencao);
+    return false;
+  }
+  if (!Protege([&] { GravaArquivoInteiro(caminho, bytes); })) return false;
   Editor->document()->setModified(false);
   ShowModifiedState(false);
   return true;

@@ -33,6 +33,10 @@ inline const QString kSemNome = QStringLiteral("SemNome");
 // not negative); a file that cannot be read, or a pipe, device or folder in
 // its place, raises the input/output error of its failure (files::IoError).
 QByteArray LeArquivo(const QString& caminho, qint64 limite = -1);
+// A document's bytes, as LeArquivo reads them, when the file is no larger
+// than the largest document the player shows (files::kMaiorDocumento);
+// false, with nothing read, when it is larger.
+bool LeDocumento(const QString& caminho, QByteArray* bytes);
 // Writes the bytes as the whole file, whole or not at all
 // (files/gravacao.h): a failed save leaves the old file as it was and raises
 // its input/output error.
@@ -53,6 +57,12 @@ class CaixaTexto : public QTextEdit {
   using QTextEdit::QTextEdit;
   // The text keeps this many pixels from the left and right edges.
   void DefineMargens(int esquerda, int direita) { setViewportMargins(esquerda, 0, direita, 0); }
+
+ protected:
+  // What is pasted goes in as QTextEdit puts it; a picture of a JPEG or PNG
+  // file (an <img> of a local page) keeps that file's own bytes, which the
+  // document is written with.
+  void insertFromMimeData(const QMimeData* dados) override;
 };
 
 class EditorDocumento : public QDialog {
@@ -94,7 +104,8 @@ class EditorDocumento : public QDialog {
   // question answered Yes that did not end in a save abandons the command,
   // as Cancel does.  FileSave and FileSaveAs say whether the document was
   // saved; a failed write is reported and leaves document and name as they
-  // were.
+  // were, and so does a document larger than the player shows, which is
+  // not written.
   void FileNew();
   void FileOpen();
   bool FileSave();
@@ -112,7 +123,9 @@ class EditorDocumento : public QDialog {
   bool ConfirmSaveChanges();
   // Reads the file in place of the document (a failure raises its
   // input/output error and changes nothing) and names the document by it.
-  void LoadDocument(const QString& nome);
+  // A file larger than the player shows is not read: the teacher is told,
+  // the document stays as it was, and false.
+  bool LoadDocument(const QString& nome);
   bool FormCloseQuery();
 
   void ActionList2Update();

@@ -262,7 +262,9 @@ void Construtor::FormataBloco(const Paragrafo& paragrafo, const InfoLista* lista
   if (lista) {
     // The list's indent places the marker; the text keeps its RTF indent.
     const double recuoLista = lista->formato.indent() * doc_->indentWidth();
-    bf.setLeftMargin(std::max(0.0, TwipsParaDoc(li) - recuoLista));
+    const RecuosDesenhados desenho = DesenhoDaLista(li, fi, recuoLista);
+    bf.setLeftMargin(desenho.margem);
+    bf.setTextIndent(desenho.primeiraLinha);
     bf.setProperty(rtf::kRecuoEsquerdoTwips, li);
     bf.setProperty(rtf::kPrimeiraLinhaTwips, fi);
   } else {

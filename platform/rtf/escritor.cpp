@@ -302,8 +302,11 @@ QByteArray Escritor::Cabecalho() {
   for (int i = 0; i < fontes_.size(); ++i) {
     Palavra("{\\f", i);
     Palavra("\\fnil\\fcharset", fontes_[i].charset);
+    // The name as a reader takes it back: no ";" (the end of an entry), no
+    // control characters, no blanks at either end.
     QString nome = fontes_[i].nome;
-    nome.remove(u';');
+    nome.removeIf([](QChar c) { return c == u';' || c.unicode() < 0x20; });
+    nome = nome.trimmed();
     Texto(nome, codificacoes_[i] == Codificacao::Simbolo ? Codificacao::Ansi : codificacoes_[i]);
     Simbolo(";}");
   }
@@ -354,12 +357,14 @@ RecuosRTF RecuosDe(const QTextBlock& bloco) {
   if (bloco.textList()) {
     // What the reader kept, while the margin still shows it.
     const int li = bf.intProperty(rtf::kRecuoEsquerdoTwips);
-    const bool guardado = bf.hasProperty(rtf::kRecuoEsquerdoTwips) &&
-                          std::abs(std::max(0.0, TwipsParaDoc(li) - recuo) - bf.leftMargin()) < 0.01;
+    const int fi = bf.intProperty(rtf::kPrimeiraLinhaTwips);
+    const RecuosDesenhados desenho = DesenhoDaLista(li, fi, recuo);
+    const bool guardado =
+        bf.hasProperty(rtf::kRecuoEsquerdoTwips) && std::abs(desenho.margem - bf.leftMargin()) < 0.01;
     r.esquerdo = guardado ? li : Twips(bf.leftMargin() + recuo);
-    r.primeiraLinha = bf.hasProperty(rtf::kPrimeiraLinhaTwips) && bf.textIndent() == 0
-                          ? bf.intProperty(rtf::kPrimeiraLinhaTwips)
-                          : Twips(bf.textIndent());
+    const bool fiGuardado = guardado && bf.hasProperty(rtf::kPrimeiraLinhaTwips) &&
+                            std::abs(desenho.primeiraLinha - bf.textIndent()) < 0.01;
+    r.primeiraLinha = fiGuardado ? fi : Twips(bf.textIndent()) - kLugarDoMarcadorTwips;
   } else {
     r.esquerdo = Twips(bf.leftMargin() + recuo);
     r.primeiraLinha = Twips(bf.textIndent());
@@ -376,8 +381,9 @@ void DefineRecuos(const QTextBlock& bloco, const RecuosRTF& recuos) {
   bf.setIndent(0);
   if (bloco.textList()) {
     const double recuoLista = bloco.textList()->format().indent() * bloco.document()->indentWidth();
-    bf.setLeftMargin(std::max(0.0, TwipsParaDoc(li) - recuoLista));
-    bf.setTextIndent(0);
+    const RecuosDesenhados desenho = DesenhoDaLista(li, fi, recuoLista);
+    bf.setLeftMargin(desenho.margem);
+    bf.setTextIndent(desenho.primeiraLinha);
     bf.setProperty(rtf::kRecuoEsquerdoTwips, li);
     bf.setProperty(rtf::kPrimeiraLinhaTwips, fi);
   } else {

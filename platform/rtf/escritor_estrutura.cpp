@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/imagem_limitada.h"
 #include "platform/rtf/interno/escritor.h"
 #include "platform/rtf/interno/leitor.h"
 #include "platform/rtf/leitor.h"
@@ -20,6 +22,10 @@ namespace platform::rtf_escritor {
 namespace {
 
 int Twips(double unidades) { return int(std::lround(DocParaTwips(unidades))); }
+
+// The JPEG quality a photograph without bytes of its own is written at: a
+// camera's or a web page's own, about.
+constexpr int kQualidadeJPEG = 85;
 
 // The text width of a printed page (a Letter page less margins of an inch),
 // in twips: what a table whose widths follow its text is written to fill.
@@ -53,6 +59,25 @@ QString MarcadorDe(QTextListFormat::Style estilo) {
   }
 }
 
+// A list's number text without the characters below 9, which a level text
+// reads as the places of the levels' numbers: a damaged file can leave them
+// in the text around a number, and written as they are they would read back
+// as a list of other numbers.
+QString SemLugaresDeNumero(QString texto) {
+  texto.removeIf([](QChar c) { return c.unicode() < 9; });
+  return texto;
+}
+
+// The text around a list's number as the list shows it: a list that states
+// none (one whose level text in the file was damaged) shows "1.".
+QString PrefixoDe(const QTextListFormat& lf) {
+  return lf.hasProperty(QTextFormat::ListNumberPrefix) ? SemLugaresDeNumero(lf.numberPrefix()) : QString();
+}
+QString SufixoDe(const QTextListFormat& lf) {
+  return lf.hasProperty(QTextFormat::ListNumberSuffix) ? SemLugaresDeNumero(lf.numberSuffix())
+                                                       : QStringLiteral(".");
+}
+
 int NivelDe(const QTextList* lista) { return std::clamp(lista->format().indent() - 1, 0, 8); }
 
 // The picture's kind as the control word that names it.
@@ -68,6 +93,45 @@ const char* PalavraTipo(const QString& tipo) {
   return "";
 }
 
+// A photograph: opaque, and of more colours than a drawing has, among the
+// pixels of a grid over it (at most some 65 thousand, so that a large
+// picture is told as quickly as a small one).
+bool EhFotografia(const QImage& imagem) {
+  constexpr int kCoresDeDesenho = 1024;
+  const QImage argb = imagem.convertToFormat(QImage::Format_ARGB32);
+  if (argb.isNull()) return false;
+  if (imagem.hasAlphaChannel()) {
+    for (int y = 0; y < argb.height(); ++y) {
+      const QRgb* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      for (int x = 0; x < argb.width(); ++x)
+        if (qAlpha(linha[x]) != 255) return false;
+    }
+  }
+  const int passo = std::max(1, int(std::sqrt(double(argb.width()) * argb.height() / 65536.0)));
+  QSet<QRgb> cores;
+  for (int y = 0; y < argb.height(); y += passo) {
+    const QRgb* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); x += passo) {
+      cores.insert(linha[x]);
+      if (cores.size() > kCoresDeDesenho) return true;
+    }
+  }
+  return false;
+}
+
+// How much wider than its columns the reader lays out a table: its outer
+// borders, when it has them.
+double SobraDaTabelaLida(bool comBordas) {
+  QTextDocument doc;
+  LeRTF(comBordas ? QByteArray("{\\rtf1\\trowd") + kBordasLinha + kBordasCelula + "\\cellx1440\\intbl x\\cell\\row}"
+                  : QByteArray("{\\rtf1\\trowd\\cellx1440\\intbl x\\cell\\row}"),
+        &doc);
+  for (QTextFrame* quadro : doc.rootFrame()->childFrames())
+    if (qobject_cast<QTextTable*>(quadro))
+      return std::max(0.0, doc.documentLayout()->frameBoundingRect(quadro).width() - TwipsParaDoc(1440));
+  return 0;
+}
+
 }  // namespace
 
 QList<int> Escritor::BordasTwips(const QTextTable* tabela) const {
@@ -78,8 +142,11 @@ QList<int> Escritor::BordasTwips(const QTextTable* tabela) const {
   if (tf.hasProperty(rtf::kBordasCelulasTwips) && lidas.isEmpty()) return {};
   const QList<QTextLength> larguras = tf.columnWidthConstraints();
   const int colunas = tabela->columns();
-  // The widths of the columns that have none of their own follow the text,
-  // as the table is shown; on paper the table is as wide as a page's text.
+  // The widths of the columns that have none of their own follow the text:
+  // they are written as the table is laid out, so that it reads back as
+  // wide as it is shown, as far as a printed page's text leaves them room
+  // (then in the same shares).  When the layout cannot tell them, they
+  // share that room.
   QList<int> twips(colunas, 0);
   QList<double> livres(colunas, 0);
   int fixas = 0;
@@ -100,7 +167,8 @@ QList<int> Escritor::BordasTwips(const QTextTable* tabela) const {
       somaLivres += livres[i] = mostradas.value(i, 1.0);
     fixas += twips[i];
   }
-  const int resto = std::max(kLarguraTextoPaginaTwips - fixas, 0);
+  const int pagina = std::max(kLarguraTextoPaginaTwips - fixas, 0);
+  const double resto = mostradas.isEmpty() ? pagina : std::min<double>(pagina, DocParaTwips(somaLivres));
   QList<int> bordas;
   int antes = 0;
   double acumulado = 0;
@@ -109,7 +177,7 @@ QList<int> Escritor::BordasTwips(const QTextTable* tabela) const {
     if (i < lidas.size() && lidas[i] > antes) {
       x = lidas[i];
     } else if (livres[i] > 0) {
-      // Shared out from the left, so that the rounding adds up to the page.
+      // Shared out from the left, so that the rounding adds up to the whole.
       const double inicio = acumulado;
       acumulado += livres[i];
       const int w = int(std::lround(resto * acumulado / somaLivres)) - int(std::lround(resto * inicio / somaLivres));
@@ -143,11 +211,18 @@ QList<double> Escritor::LargurasMostradas(const QTextTable* tabela) const {
   const QRectF quadro = layout->frameBoundingRect(const_cast<QTextTable*>(tabela));
   const double direita = quadro.right() - (esquerdas[0] - quadro.left());
   QList<double> larguras;
+  double soma = 0;
   for (int c = 0; c < colunas; ++c) {
     const double w = (c + 1 < colunas ? esquerdas[c + 1] : direita) - esquerdas[c];
     if (!(w > 0)) return {};
     larguras << w;
+    soma += w;
   }
+  // The table read back is as wide as this one: its columns take what its
+  // outer borders leave of this one's width.
+  const double colunasLidas = quadro.width() - SobraDaTabelaLida(tabela->format().border() > 0);
+  if (colunasLidas > 0)
+    for (double& w : larguras) w *= colunasLidas / soma;
   return larguras;
 }
 
@@ -192,7 +267,27 @@ void Escritor::Hex(const QByteArray& dados) {
   delimitar_ = false;
 }
 
-void Escritor::Figura(const QTextImageFormat& f) {
+QTextImageFormat Escritor::ComDados(const QTextImageFormat& f) {
+  if (f.hasProperty(rtf::kFiguraDados)) return f;
+  // A copy of a picture that was read, pasted within the editor, comes
+  // without the bytes the copy was made from but with its image's name:
+  // the bytes are those of the picture of that name that has them.
+  if (!figurasLidas_) {
+    figurasLidas_.emplace();
+    for (const QTextFormat& outro : doc_.allFormats())
+      if (outro.isImageFormat() && !outro.property(rtf::kFiguraDados).toByteArray().isEmpty())
+        figurasLidas_->insert(outro.toImageFormat().name(), outro.toImageFormat());
+  }
+  const auto it = figurasLidas_->constFind(f.name());
+  if (it == figurasLidas_->constEnd()) return f;
+  QTextImageFormat copia = *it;
+  copia.setWidth(f.width());
+  copia.setHeight(f.height());
+  return copia;
+}
+
+void Escritor::Figura(const QTextImageFormat& mostrada) {
+  const QTextImageFormat f = ComDados(mostrada);
   QImage imagem;
   const QVariant recurso = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
   if (recurso.canConvert<QImage>()) imagem = recurso.value<QImage>();
@@ -209,12 +304,21 @@ void Escritor::Figura(const QTextImageFormat& f) {
     const QList<int> bitmap = f.property(rtf::kFiguraBitmap).value<QList<int>>();
     if (bitmap.size() == 2) d.wbmBits = bitmap[0], d.wbmLarguraBytes = bitmap[1];
   } else {
-    // A picture put in by other means: its image, as PNG.
+    // A picture put in by other means (pasted from a web page) has only its
+    // image: a photograph goes as JPEG, which keeps it near the size it came
+    // in, and a drawing or a picture with transparency as PNG, which keeps
+    // it exact.
     if (imagem.isNull()) return;
-    QBuffer buffer(&d.dados);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagem.save(&buffer, "PNG")) return;
-    d.tipo = QStringLiteral("png");
+    if (EhFotografia(imagem)) {
+      d.dados = CodificaJPEG(imagem, kQualidadeJPEG);
+      d.tipo = QStringLiteral("jpeg");
+    } else {
+      QBuffer buffer(&d.dados);
+      buffer.open(QIODevice::WriteOnly);
+      if (!imagem.save(&buffer, "PNG")) d.dados.clear();
+      d.tipo = QStringLiteral("png");
+    }
+    if (d.dados.isEmpty()) return;
     d.picw = imagem.width();
     d.pich = imagem.height();
     d.goalw = Twips(imagem.width());
@@ -265,7 +369,7 @@ void Escritor::MarcaLista(const QTextBlock& bloco, const QTextList* lista) {
   Palavra("\\ilvl", NivelDe(lista));
   // The marker as text, for the readers that know no lists.
   const QTextListFormat::Style estilo = lista->format().style();
-  const QString marca = NumeracaoDe(estilo) == 23 ? MarcadorDe(estilo) : lista->itemText(bloco);
+  const QString marca = NumeracaoDe(estilo) == 23 ? MarcadorDe(estilo) : SemLugaresDeNumero(lista->itemText(bloco));
   Simbolo("{");
   Palavra("\\listtext\\f0");
   Texto(marca, Codificacao::Ansi);
@@ -294,13 +398,14 @@ QByteArray Escritor::TabelaListas() {
         Texto(marca, Codificacao::Ansi);
         Simbolo(";}{\\levelnumbers;}");
       } else {
-        Byte(int(lf.numberPrefix().size() + 1 + lf.numberSuffix().size()));
-        Texto(lf.numberPrefix(), Codificacao::Ansi);
+        const QString antes = PrefixoDe(lf), depois = SufixoDe(lf);
+        Byte(int(antes.size() + 1 + depois.size()));
+        Texto(antes, Codificacao::Ansi);
         Byte(nivel);
-        Texto(lf.numberSuffix(), Codificacao::Ansi);
+        Texto(depois, Codificacao::Ansi);
         Simbolo(";}{");
         Palavra("\\levelnumbers");
-        Byte(int(lf.numberPrefix().size() + 1));
+        Byte(int(antes.size() + 1));
         Simbolo(";}");
       }
       Palavra("\\fi-360\\li", 720 * (nivel + 1));

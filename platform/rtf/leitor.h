@@ -14,7 +14,8 @@
 //    TwipsParaDoc), page break before; list paragraphs belong to a QTextList
 //    (disc bullets or a numbering style with its prefix and suffix) and keep
 //    their RTF left and first-line indents in kRecuoEsquerdoTwips and
-//    kPrimeiraLinhaTwips, since a list's own indent replaces the left margin;
+//    kPrimeiraLinhaTwips, since a list's own indent is part of the margin
+//    they are drawn with (DesenhoDaLista);
 //  * tables: QTextTable with fixed column widths (the right edges in twips
 //    of the first row in kBordasCelulasTwips) and the cell shading;
 //  * pictures: an image resource named "rtfpict:<n>" holding the decoded
@@ -31,7 +32,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextFormat>
+#include <algorithm>
 #include <memory>
+
+#include "files/abertura.h"
 
 class QTextDocument;
 
@@ -62,6 +66,25 @@ double DpiDocumento();
 double TwipsParaDoc(double twips);
 double DocParaTwips(double unidades);
 
+// How a list paragraph is drawn from its RTF left and first-line indents
+// (twips), in document units.  Its list's own indent (`recuoLista`) is part
+// of its left margin, so that its text starts where RTF puts it, never left
+// of the page's edge.  Its marker stands in the quarter inch before the text
+// of its first line, and RTF puts the marker at the first-line indent: the
+// usual hanging indent (\fi-360) keeps the first line in line with the
+// others, and every other first-line indent moves the marker and the first
+// line with it, as far as the page's edge leaves the marker its room.
+inline constexpr int kLugarDoMarcadorTwips = 360;
+struct RecuosDesenhados {
+  double margem;         // the left margin, beside the list's indent
+  double primeiraLinha;  // the first line's indent
+};
+inline RecuosDesenhados DesenhoDaLista(int esquerdoTwips, int primeiraLinhaTwips, double recuoLista) {
+  const double esquerda = TwipsParaDoc(std::max(0, esquerdoTwips));
+  return {esquerda - recuoLista, std::max(TwipsParaDoc(primeiraLinhaTwips + kLugarDoMarcadorTwips),
+                                          TwipsParaDoc(kLugarDoMarcadorTwips) - esquerda)};
+}
+
 // The bytes open an RTF document ("{\rtf", blanks allowed before it).
 bool EhRTF(const QByteArray& bytes);
 
@@ -87,12 +110,9 @@ struct OpcoesRTF {
 inline constexpr int kLinhasPorTabelaVista = 100;
 inline constexpr int kCaracteresPorParagrafoVista = 32 * 1024;
 
-// The largest file read as rich text: 16 MiB.  The rich-text editor writes
-// text of a few bytes a character and pictures as hexadecimal, two bytes a
-// byte, so this holds some thousands of pages of text or about 8 MiB of
-// pictures, well past any teacher's document; a larger file is no document
-// of ours and is not read at all, so a page never reads gigabytes.
-inline constexpr qint64 kMaiorTextoRico = qint64(16) << 20;
+// The largest file read as rich text: the largest document, which the
+// rich-text editor never writes past.
+inline constexpr qint64 kMaiorTextoRico = files::kMaiorDocumento;
 
 // The RTF in the bytes read into the document a piece at a time, so that a
 // view shows the beginning of a long document while the rest is read: the

@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTextFormat>
 #include <QTextFrame>
+#include <optional>
 
 #include "platform/rtf/interno/leitor.h"
 
@@ -58,10 +60,13 @@ class Escritor {
   // escritor_estrutura.cpp
   void Tabela(const QTextTable* tabela);
   QList<int> BordasTwips(const QTextTable* tabela) const;
-  // The columns' widths as the table is laid out, in document units; empty
-  // when they cannot be told.
+  // The columns' widths as the table is laid out, in document units, in
+  // the shares it shows them and adding up to what a table as wide takes
+  // when the reader lays it out; empty when they cannot be told.
   QList<double> LargurasMostradas(const QTextTable* tabela) const;
   void Figura(const QTextImageFormat& f);
+  // The picture's format with its own bytes, when the document has them.
+  QTextImageFormat ComDados(const QTextImageFormat& f);
   void Hex(const QByteArray& dados);
   void MarcaLista(const QTextBlock& bloco, const QTextList* lista);
   QByteArray TabelaListas();
@@ -77,6 +82,7 @@ class Escritor {
   QHash<QRgb, int> indiceCor_;
   QList<const QTextList*> listas_;
   QHash<const QTextList*, int> indiceLista_;
+  std::optional<QHash<QString, QTextImageFormat>> figurasLidas_;  // by name, once a picture needs them
 };
 
 }  // namespace platform::rtf_escritor

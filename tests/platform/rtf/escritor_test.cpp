@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <cctype>
@@ -266,6 +268,99 @@ TEST(EscritaRTF, RecuosDeParagrafosComESemLista) {
   EXPECT_EQ(platform::RecuosDe(doc.firstBlock()).esquerdo, 1800);
 }
 
+// A bulleted paragraph's first-line indent is drawn: its marker and its
+// first line stand as far from those of a paragraph of the usual hanging
+// indent as their first-line indents differ, read from a file or set as the
+// editor's ruler sets it, and the indents are written back as they were.
+TEST(EscritaRTF, APrimeiraLinhaDeUmParagrafoComMarcadorEDesenhada) {
+  const QByteArray lista = "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}"
+                           "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+  QTextDocument doc;
+  platform::LeRTF(lista + "\\pard\\ls1\\li1440\\fi-360 um\\par\\pard\\ls1\\li1440\\fi360 dois\\par"
+                          "\\pard\\ls1\\li1440\\fi-1080 tres\\par}",
+                  &doc);
+  doc.setTextWidth(600);
+  auto inicio = [&doc](int n) {
+    const QTextBlock b = doc.findBlockByNumber(n);
+    doc.documentLayout()->blockBoundingRect(b);  // laid out
+    return b.layout()->lineAt(0).x();
+  };
+  const double usual = inicio(0);
+  EXPECT_NEAR(usual, platform::TwipsParaDoc(1440), 0.5) << "the usual hanging indent: in line with the others";
+  EXPECT_NEAR(inicio(1) - usual, platform::TwipsParaDoc(720), 0.5);
+  EXPECT_NEAR(inicio(2) - usual, platform::TwipsParaDoc(-720), 0.5);
+  const QByteArray escrito = platform::EscreveRTF(doc);
+  EXPECT_TRUE(escrito.contains("\\li1440\\fi360\\ls1")) << escrito.toStdString();
+  EXPECT_TRUE(escrito.contains("\\li1440\\fi-1080\\ls1"));
+  // As the ruler sets it.
+  platform::DefineRecuos(doc.firstBlock(), {1440, 0, 0});
+  EXPECT_NEAR(inicio(0) - usual, platform::TwipsParaDoc(360), 0.5);
+  EXPECT_EQ(platform::RecuosDe(doc.firstBlock()), (platform::RecuosRTF{1440, 0, 0}));
+
+  // A paragraph bulleted with no indents, as the editor's button leaves it:
+  // its lines start at the margin, the first one a marker's place in, and
+  // so after reading it back.
+  QTextDocument editor;
+  QTextCursor c(&editor);
+  c.insertText(QStringLiteral("palavra ").repeated(40));
+  c.createList(QTextListFormat::ListDisc);
+  platform::DefineRecuos(c.block(), {0, 0, 0});
+  QTextDocument relido;
+  platform::LeRTF(platform::EscreveRTF(editor), &relido);
+  for (QTextDocument* d : {&editor, &relido}) {
+    d->setTextWidth(300);
+    d->documentLayout()->blockBoundingRect(d->firstBlock());
+    const QTextLayout* l = d->firstBlock().layout();
+    ASSERT_GT(l->lineCount(), 1);
+    EXPECT_NEAR(l->lineAt(0).x(), platform::TwipsParaDoc(360), 0.5);
+    EXPECT_NEAR(l->lineAt(1).x(), 0, 0.5);
+  }
+  EXPECT_EQ(platform::RecuosDe(relido.firstBlock()), (platform::RecuosRTF{0, 0, 0}));
+}
+
+// A damaged list is written the way it was shown, so that writing what was
+// written and read gives the same bytes again: a numbered level whose text
+// lost its number's place shows "1." and is written so; the control
+// characters a damaged number text holds are not written as the places of
+// other numbers; a font name that a damaged table left with a blank or a
+// control character at its start is written as it reads back.
+TEST(EscritaRTF, UmaListaDanificadaEscritaDeNovoDaOMesmoArquivo) {
+  const QByteArray tabela = "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1%1"
+                            "{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}"
+                            "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}";
+  const QByteArray itens = "\\pard\\fi-360\\li720\\ls1\\ilvl0 um\\par dois\\par\\pard fim\\par}";
+  struct Caso {
+    QByteArray rtf;
+    QString marca;  // the first item's number as shown
+  };
+  const std::vector<Caso> casos = {
+      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}" + QByteArray(tabela).replace("%1", "{\\leveltxt\\'02\\'00.;}") + itens,
+       "1."},
+      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}" + QByteArray(tabela).replace("%1", "{\\leveltext\\'02\\00.;}") + itens,
+       "1."},
+      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}" + QByteArray(tabela).replace("%1", "{\\leveltext\\'02\\'00.;}") + itens,
+       "1."},
+      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\pntext 1)\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta\\'07)}}"
+       "um\\par\\pard fim\\par}",
+       "1\a)"},
+      {"{\\rtf1{\\fonttbl{\\f0\\'0 Arial;}}" + QByteArray(tabela).replace("%1", "{\\leveltext\\'02\\'00.;}") +
+           "\\f0" + itens,
+       "1."},
+  };
+  for (const Caso& c : casos) {
+    QTextDocument lido;
+    platform::LeRTF(c.rtf, &lido);
+    ASSERT_TRUE(lido.firstBlock().textList()) << c.rtf.toStdString();
+    EXPECT_EQ(lido.firstBlock().textList()->itemText(lido.firstBlock()), c.marca);
+    const QByteArray primeira = platform::EscreveRTF(lido);
+    QTextDocument relido;
+    platform::LeRTF(primeira, &relido);
+    ASSERT_TRUE(relido.firstBlock().textList());
+    EXPECT_EQ(relido.firstBlock().textList()->itemText(relido.firstBlock()), QString(c.marca).remove(u'\a'));
+    EXPECT_EQ(platform::EscreveRTF(relido), primeira) << c.rtf.toStdString();
+  }
+}
+
 // The document's last paragraph, ended by the closing brace and not by \par,
 // keeps what was set for it.
 TEST(EscritaRTF, UltimoParagrafoSemParGuardaSeusAtributos) {
@@ -340,22 +435,52 @@ QList<QList<int>> BordasEscritas(const QByteArray& rtf) {
   return linhas;
 }
 
+// The width the document's first table is laid out at.
+double LarguraDaTabela(const QTextDocument& doc) {
+  for (QTextFrame* quadro : doc.rootFrame()->childFrames())
+    if (auto* tabela = qobject_cast<QTextTable*>(quadro)) return doc.documentLayout()->frameBoundingRect(tabela).width();
+  return -1;
+}
+
 // A table whose widths follow its text (pasted from a page) is written as
-// wide as a page's text, its columns in the shares they are shown in; a
-// table read without cell edges is written without them and reads back
-// with widths that follow its text; fixed widths stay as they are.
+// it is laid out, its columns in the shares they are shown in, and reads
+// back as wide as it was shown, with or without borders, in a window far
+// wider than a page or in a narrow one; a table read without cell edges is
+// written without them and reads back with widths that follow its text;
+// fixed widths stay as they are.
 TEST(EscritaRTF, LargurasDasTabelasQueSeguemOTexto) {
-  QTextDocument colado;
-  colado.setHtml(QStringLiteral("<table border=1><tr><td>a</td><td>uma coluna com um texto bem mais longo</td>"
-                                "<td>b</td></tr><tr><td>c</td><td>d</td><td>e</td></tr></table>"));
-  colado.setTextWidth(3000);  // an editor's window far wider than a page
-  const QList<QList<int>> bordas = BordasEscritas(platform::EscreveRTF(colado));
-  ASSERT_EQ(bordas.size(), 2);
-  for (const QList<int>& linha : bordas) {
-    ASSERT_EQ(linha.size(), 3);
+  for (const char* borda : {"border=1", "border=0"}) {
+    for (const int janela : {3000, 400}) {
+      QTextDocument colado;
+      colado.setHtml(QStringLiteral("<table %1><tr><td>a</td><td>uma coluna com um texto bem mais longo</td>"
+                                    "<td>b</td></tr><tr><td>c</td><td>d</td><td>e</td></tr></table>")
+                         .arg(borda));
+      colado.setTextWidth(janela);
+      const double largura = LarguraDaTabela(colado);
+      ASSERT_GT(largura, 100);
+      const QByteArray rtf = platform::EscreveRTF(colado);
+      const QList<QList<int>> bordas = BordasEscritas(rtf);
+      ASSERT_EQ(bordas.size(), 2);
+      for (const QList<int>& linha : bordas) {
+        ASSERT_EQ(linha.size(), 3);
+        EXPECT_GT(linha[1] - linha[0], 3 * linha[0]) << "the long column keeps its larger share";
+        EXPECT_GT(linha[0], 144);
+      }
+      QTextDocument relido;
+      platform::LeRTF(rtf, &relido);
+      relido.setTextWidth(janela);
+      EXPECT_NEAR(LarguraDaTabela(relido), largura, 1.0) << borda << " " << janela;
+    }
+  }
+  // One laid out wider than a printed page's text is written as wide as
+  // that text, in the shares it is shown in.
+  QTextDocument largo;
+  largo.setHtml(QStringLiteral("<table border=1><tr><td>coluna curta</td><td>%1</td></tr></table>").arg(QString(400, 'x')));
+  largo.setTextWidth(3000);
+  for (const QList<int>& linha : BordasEscritas(platform::EscreveRTF(largo))) {
+    ASSERT_EQ(linha.size(), 2);
     EXPECT_EQ(linha.last(), 9360);
-    EXPECT_GT(linha[1] - linha[0], 3 * linha[0]) << "the long column keeps its larger share";
-    EXPECT_GT(linha[0], 144);
+    EXPECT_GT(linha[1] - linha[0], 5 * linha[0]);
   }
   // Percentages are of the page's text width.
   QTextDocument porCento;

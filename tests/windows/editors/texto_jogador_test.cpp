@@ -1,8 +1,13 @@
 // The road from the teacher's rich-text editor to the student's rich-text
 // page: what the editor saves, the player's page shows with the same text
-// and the same attributes.
+// and the same attributes, and with the pictures pasted into it.
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -14,10 +19,13 @@
 #include "authoring/documents/recuos.h"
 #include "authoring/documents/texto.h"
 #include "files/registros.h"
+#include "platform/imagem_limitada.h"
+#include "platform/rtf/leitor.h"
 #include "platform/rtf/texto_rico.h"
 #include "player/despachante.h"
 #include "player/global.h"
 #include "player/pages/rtf.h"
+#include "support/fotografia.h"
 #include "windows/authoring/apoio_documentos.h"
 #include "windows/pages/apoio_paginas.h"
 
@@ -48,6 +56,24 @@ class EditorAoJogador : public teste::TesteDocumentos {
   }
   static void Paragrafo(pravo::TfrmTexto* e, int n) {
     e->Editor->setTextCursor(QTextCursor(e->Editor->document()->findBlockByNumber(n)));
+  }
+
+  // Shows the student's rich-text page of the file and runs `olha` on its
+  // document while it is shown.
+  static void MostraPagina(const QString& arquivo, const std::function<void(const QTextDocument*)>& olha) {
+    files::RegPagina p;
+    p.Tipo = files::kTextoRTF;
+    p.Arquivo = arquivo;
+    p.Sair = true;
+    p.Prepara();
+    zelmo::AtividadeAtual = p;
+    zelmo::TfrmRTF pagina;
+    apoio::Quando([&] { return pagina.isVisible() && pagina.ativada() && !pagina.RichEdit1->Carregando(); },
+                  [&] {
+                    olha(pagina.RichEdit1->document());
+                    pagina.btnProximaClick();
+                  });
+    pagina.exec();
   }
 };
 
@@ -146,21 +172,57 @@ TEST_F(EditorAoJogador, WhatTheEditorSavesThePlayersPageShows) {
   editor->close();
 
   // The student's page.
-  files::RegPagina p;
-  p.Tipo = files::kTextoRTF;
-  p.Arquivo = "pagina.rtf";
-  p.Sair = true;
-  p.Prepara();
-  zelmo::AtividadeAtual = p;
-  zelmo::TfrmRTF pagina;
   QList<Par> mostrado;
-  apoio::Quando([&] { return pagina.isVisible() && pagina.ativada(); },
-                [&] {
-                  mostrado = Vista(pagina.RichEdit1->document());
-                  pagina.btnProximaClick();
-                });
-  pagina.exec();
+  MostraPagina("pagina.rtf", [&](const QTextDocument* doc) { mostrado = Vista(doc); });
   EXPECT_EQ(mostrado, escrito);
+}
+
+// Two 12-megapixel photographs pasted from a web page (pictures the page's
+// HTML names, with their images and no bytes) and one pasted from a local
+// page's JPEG file: the editor saves a document the student's page shows,
+// with both photographs whole, and the file's JPEG as it was.
+TEST_F(EditorAoJogador, PastedPhotographsAreShownByThePlayersPage) {
+  auto editor = std::make_unique<pravo::TfrmTexto>();
+  Mostra(editor.get());
+  QTextDocument* doc = editor->Editor->document();
+  for (int i = 0; i < 2; ++i)
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("https://exemplo.org/foto%1.jpg").arg(i)),
+                     apoio::Fotografia(4000, 3000, quint32(i)));
+  const QByteArray jpeg = platform::CodificaJPEG(apoio::Fotografia(320, 240, 7), 60);
+  const QString arquivo = pasta.Escreve("bio/camara.jpg", jpeg);
+  auto* colado = new QMimeData;
+  colado->setHtml(QStringLiteral("<p>Fotos:</p><p><img src=\"https://exemplo.org/foto0.jpg\"></p>"
+                                 "<p><img src=\"https://exemplo.org/foto1.jpg\"></p><p><img src=\"%1\"></p>")
+                      .arg(QUrl::fromLocalFile(arquivo).toString()));
+  QApplication::clipboard()->setMimeData(colado);
+  editor->EditPasteCmd->trigger();
+  EXPECT_TRUE(Com({teste::Arquivo(pasta.caminho() + "bio/fotos.rtf")}, [&] { EXPECT_TRUE(editor->FileSaveAs()); }));
+  editor->close();
+  EXPECT_LE(QFileInfo(pasta.caminho() + "bio/fotos.rtf").size(), platform::kMaiorTextoRico);
+
+  struct Mostrada {
+    QSize tamanho;
+    QString tipo;
+    QByteArray dados;
+  };
+  QList<Mostrada> mostradas;
+  MostraPagina("fotos.rtf", [&](const QTextDocument* pagina) {
+    for (QTextBlock b = pagina->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) {
+          const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+          mostradas << Mostrada{pagina->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>().size(),
+                                f.property(platform::rtf::kFiguraTipo).toString(),
+                                f.property(platform::rtf::kFiguraDados).toByteArray()};
+        }
+  });
+  ASSERT_EQ(mostradas.size(), 3);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(mostradas[i].tamanho, QSize(4000, 3000));
+    EXPECT_EQ(mostradas[i].tipo, "jpeg");
+  }
+  EXPECT_EQ(mostradas[2].tamanho, QSize(320, 240));
+  EXPECT_TRUE(mostradas[2].dados == jpeg);
 }
 
 }  // namespace
