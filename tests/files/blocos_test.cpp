@@ -116,6 +116,13 @@ TEST_F(Blocos, EscritorMortoNoMeioDeixaSoBlocosInteirosALer) {
     antes = Le();
     EXPECT_EQ(antes, lido + b);
     ++proximo;
+    // On a loaded machine a child may append many blocks before its kill:
+    // the report starts again before it can fill the small disk, which
+    // would end the next child by itself.
+    if (antes.size() > (4 << 20)) {
+      ASSERT_TRUE(QFile::remove(caminho));
+      antes.clear();
+    }
   };
   ASSERT_TRUE(apoio::Interrompe(plano));
   EXPECT_GT(cortados, 0) << "no kill left an unfinished end";
