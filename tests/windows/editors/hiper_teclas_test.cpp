@@ -134,7 +134,9 @@ TEST_F(EditorHiper, EnterSemBotaoComOFocoPressionaSoOPadrao) {
     *vez = false;
     EXPECT_FALSE(qobject_cast<QPushButton*>(foco));
     EXPECT_EQ(aberta, !c.fecha);
-    if (c.fecha) EXPECT_EQ(r, QDialog::Accepted);
+    if (c.fecha) {
+      EXPECT_EQ(r, QDialog::Accepted);
+    }
     EXPECT_FALSE(outra);
   }
   EXPECT_EQ(static_cast<pravo::TfrmTitulo*>(pravo::Janela("TfrmTitulo"))->edtTitulo->text(), "Capa");
