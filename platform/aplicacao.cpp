@@ -58,6 +58,7 @@ Aplicacao::Aplicacao(int& argc, char** argv, const QString& titulo, const QStrin
     : QApplication(argc, argv), titulo_(titulo), semTexto_(semTexto) {
   UsaPortugues();
   BotoesTomamEnter(this);
+  TecladoVoltaAoDono(this);
 }
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento) {

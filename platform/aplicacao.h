@@ -36,9 +36,10 @@ void PoeNaFrente(QWidget* janela);
 
 // The application object: every event that ends in an exception is reported
 // through MostraErro with the program's title instead of ending the program.
-// It speaks Brazilian Portuguese from the start (UsaPortugues), and a focused
-// button takes Enter (BotoesTomamEnter).  Every window it shows comes up in
-// front (PoeNaFrente).
+// It speaks Brazilian Portuguese from the start (UsaPortugues), a focused
+// button takes Enter (BotoesTomamEnter), and a window that closes gives the
+// keyboard back to the window it belongs to (TecladoVoltaAoDono).  Every
+// window it shows comes up in front (PoeNaFrente).
 class Aplicacao : public QApplication {
  public:
   // `titulo`: the caption of the error boxes.  `semTexto`: what a failure

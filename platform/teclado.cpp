@@ -1,10 +1,11 @@
 #include "platform/teclado.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -67,14 +68,53 @@ class FiltroEscape : public QObject {
   std::function<void()> aoEscape_;
 };
 
+// The window that `janela` belongs to: its transient parent's, else its
+// parent's window.
+QWidget* Dono(const QWidget* janela) {
+  if (const QWindow* nativa = janela->windowHandle(); nativa && nativa->transientParent()) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowHandle() == nativa->transientParent()) return w;
+  }
+  return janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+}
+
+// Sees every window of the application lose the keyboard, before the
+// window does.  A window that is being hidden loses it as it closes.
+class VoltaAoDono : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* destino, QEvent* evento) override {
+    if (evento->type() != QEvent::WindowDeactivate || !destino->isWidgetType()) return false;
+    auto* janela = static_cast<QWidget*>(destino);
+    const Qt::WindowType tipo = janela->windowType();
+    if (!janela->isWindow() || !janela->isHidden() || (tipo != Qt::Window && tipo != Qt::Dialog)) return false;
+    // A modal window still open keeps the keyboard: the one closing may have
+    // been shown above it for another window.
+    QWidget* alvo = QApplication::activeModalWidget();
+    if (!alvo || alvo == janela || !alvo->isVisible()) alvo = Dono(janela);
+    if (alvo && alvo != janela && alvo->isVisible()) alvo->activateWindow();
+    return false;
+  }
+};
+
+// Installs one filter of the class T on the application, once.
+template <class T> void InstalaUmaVez(QCoreApplication* aplicacao, const char* nome) {
+  const QString n = QString::fromLatin1(nome);
+  if (!aplicacao || aplicacao->findChild<QObject*>(n, Qt::FindDirectChildrenOnly)) return;
+  auto* filtro = new T(aplicacao);
+  filtro->setObjectName(n);
+  aplicacao->installEventFilter(filtro);
+}
+
 }  // namespace
 
 void BotoesTomamEnter(QCoreApplication* aplicacao) {
-  static const QString kNome = QStringLiteral("platform::EnterNoBotao");
-  if (!aplicacao || aplicacao->findChild<QObject*>(kNome, Qt::FindDirectChildrenOnly)) return;
-  auto* filtro = new EnterNoBotao(aplicacao);
-  filtro->setObjectName(kNome);
-  aplicacao->installEventFilter(filtro);
+  InstalaUmaVez<EnterNoBotao>(aplicacao, "platform::EnterNoBotao");
+}
+
+void TecladoVoltaAoDono(QCoreApplication* aplicacao) {
+  InstalaUmaVez<VoltaAoDono>(aplicacao, "platform::VoltaAoDono");
 }
 
 void SemEscape(QWidget* janela, std::function<void()> aoEscape) {

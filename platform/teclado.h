@@ -11,6 +11,10 @@
 // it.
 //
 // Escape: a dialog closes on Escape (reject) unless it is made SemEscape.
+//
+// A window that closes while it has the keyboard gives it back to the window
+// it belongs to, so the keys go on where the person works, with or without
+// a window manager.
 #pragma once
 
 #include <functional>
@@ -24,6 +28,14 @@ namespace platform {
 // of the application.  The programs' application object does this at once;
 // a second call does nothing more.
 void BotoesTomamEnter(QCoreApplication* aplicacao);
+
+// From now on a window that closes while it is the active window makes
+// active the window that it belongs to (its transient parent, else its
+// parent's window), or the modal window still open above that one.  A
+// window manager would do so; without one the keyboard went to no window at
+// all, and a person's keys were lost until a click.  A second call does
+// nothing more.
+void TecladoVoltaAoDono(QCoreApplication* aplicacao);
 
 // Escape that reaches `janela` (from the focused control, which did not take
 // it) closes nothing: `aoEscape`, when given, runs instead (a drag in

@@ -21,6 +21,7 @@ QApplication* Aplicacao() {
     // object is.
     platform::UsaPortugues();
     platform::BotoesTomamEnter(novo);
+    platform::TecladoVoltaAoDono(novo);
     return novo;
   }();
   return app;

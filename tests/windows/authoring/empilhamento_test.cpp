@@ -29,6 +29,7 @@
 
 #include "authoring/ajuda.h"
 #include "authoring/arquivo.h"
+#include "authoring/config.h"
 #include "authoring/documents/documentos.h"
 #include "authoring/documents/hiper.h"
 #include "authoring/documents/html.h"
@@ -306,6 +307,46 @@ TEST_F(Empilhamento, CadaJanelaDoProgramaVemPorCimaDeQuemAMostrouComOFoco) {
   EXPECT_EQ(vistas_.size(), 36u);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w != &principal) ADD_FAILURE() << "left open: " << w->metaObject()->className();
+  principal.hide();
+  frmAjuda = nullptr;
+}
+
+// When a window closes, the keyboard goes back to the window that showed it
+// (the modal window still open, when one is): without a window manager
+// nothing else gives it back, and a person's keys after a dialog went to no
+// window until a click.
+TEST_F(Empilhamento, AoFecharUmaJanelaOTecladoVoltaAQuemAMostrou) {
+  TfrmMain principal;
+  frmAjuda = new TfrmAjuda(&principal);
+  apoio::QuandoAbrir<TfrmArquivo>([&](TfrmArquivo* a) {
+    a->lbAssuntos->setCurrentRow(0);
+    a->btnAbrir->click();
+  });
+  principal.show();
+  ASSERT_TRUE(apoio::Espera([&] { return !ArqAssunto.isEmpty() && !QApplication::activeModalWidget(); }, 30000));
+  const auto comFoco = [](QWidget* w) {
+    return apoio::Espera([w] { return Foco() == static_cast<xcb_window_t>(w->winId()) && w->isActiveWindow(); },
+                         5000);
+  };
+  EXPECT_TRUE(comFoco(&principal)) << "after the chooser at the start";
+  // The menu's button that had the focus takes the next key.
+  EXPECT_EQ(QApplication::focusWidget(), principal.btnSair);
+
+  // "Configurar Zelmo", its "Alterar..." and its chooser, a message box.
+  bool configurou = false;
+  apoio::QuandoAbrir<TfrmConfig>([&](TfrmConfig* c) {
+    apoio::QuandoAbrir<TfrmArquivo>([&](TfrmArquivo* a) { a->btnCancelar->click(); });
+    c->btnAssunto->click();
+    EXPECT_TRUE(comFoco(c)) << "after the chooser over the configuration";
+    apoio::RespondeMensagem(QMessageBox::Ok);
+    QMessageBox::information(c, "Pravo II", "Teste");
+    EXPECT_TRUE(comFoco(c)) << "after a message over the configuration";
+    configurou = true;
+    c->reject();
+  });
+  principal.btnConfig->click();
+  EXPECT_TRUE(configurou);
+  EXPECT_TRUE(comFoco(&principal)) << "after the configuration";
   principal.hide();
   frmAjuda = nullptr;
 }

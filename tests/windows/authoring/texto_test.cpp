@@ -339,6 +339,40 @@ TEST_F(EditorTexto, DraggingTheMarkersSetsTheIndents) {
   EXPECT_GT(pravo::RecuosDe(frm->Editor->document()->firstBlock()).direita, 0);
 }
 
+// Escape during a marker's drag, sent to the focused control as the
+// keyboard sends it: each marker goes back where it was pressed, the rest of
+// the drag and its release set no indent, and the editor stays open.
+TEST_F(EditorTexto, EscapeDuringAMarkersDragPutsItBack) {
+  Abre("{\\rtf1\\ansi\\pard\\li720\\fi-360\\ri720 abc\\par}");
+  frm->Editor->moveCursor(QTextCursor::Start);
+  frm->SelectionChange();
+  frm->activateWindow();
+  ASSERT_TRUE(apoio::Espera([&] { return frm->isActiveWindow(); }));
+  frm->Editor->setFocus();
+  const pravo::Recuos antes = pravo::RecuosDe(frm->Editor->document()->firstBlock());
+  const auto move = [](QLabel* m, int x) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, 5), m->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(m, &e);
+  };
+  for (QLabel* marcador : {frm->Ruler->FirstInd, frm->Ruler->LeftInd, frm->Ruler->RightInd}) {
+    SCOPED_TRACE(marcador->objectName().toStdString());
+    const int meio = marcador->width() / 2;
+    const int x0 = marcador->x();
+    QTest::mousePress(marcador, Qt::LeftButton, {}, QPoint(meio, 5));
+    move(marcador, meio + 30);
+    EXPECT_NE(marcador->x(), x0);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(marcador->x(), x0);
+    move(marcador, meio + 50);
+    QTest::mouseRelease(marcador, Qt::LeftButton, {}, QPoint(meio + 50, 5));
+    EXPECT_EQ(marcador->x(), x0);
+    EXPECT_EQ(pravo::RecuosDe(frm->Editor->document()->firstBlock()), antes);
+    EXPECT_TRUE(frm->isVisible());
+  }
+}
+
 TEST(Regua, MarkerArithmetic) {
   apoio::Aplicacao();
   if (platform::DpiDocumento() != 96) GTEST_SKIP() << "the cases are worked out at 96 dpi";

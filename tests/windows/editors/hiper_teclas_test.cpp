@@ -3,6 +3,8 @@
 // shape in the editor and its dialogs on every screen.
 #include "windows/editors/editor_hiper.h"
 
+#include <memory>
+
 namespace {
 
 using apoio_hiper_editor::ContaMensagens;
@@ -79,6 +81,65 @@ TEST_F(EditorHiper, EscapeEEnterNaoFechamOEditor) {
   EXPECT_TRUE(titulo);
   EXPECT_TRUE(aberto);
   EXPECT_FALSE(editor->isVisible());
+}
+
+// Enter where no button has the focus: the editor, which has no default
+// button, does nothing; a page dialog whose "OK" is its default takes what
+// it holds and closes; the picture dialog, with none, stays.
+TEST_F(EditorHiper, EnterSemBotaoComOFocoPressionaSoOPadrao) {
+  struct Caso {
+    const char* janela;
+    std::function<void(QDialog*)> foco;  // gives the focus to a control that is no button
+    bool fecha;
+  };
+  const Caso casos[] = {
+      {"TfrmHiper", [](QDialog* j) { if (QWidget* f = j->focusWidget()) f->clearFocus(); }, false},
+      {"TfrmTitulo",
+       [](QDialog* j) {
+         auto* t = static_cast<pravo::TfrmTitulo*>(j);
+         t->edtTitulo->setFocus();
+         t->edtTitulo->setText("Capa");
+       },
+       true},
+      {"TfrmLista1", [](QDialog* j) { static_cast<pravo::TfrmLista*>(j)->cboArquivo->setFocus(); }, true},
+      {"TfrmFigura", [](QDialog* j) { static_cast<pravo::TfrmFigura*>(j)->rdbAjustar->setFocus(); }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.janela);
+    QDialog* j = pravo::Janela(QString::fromLatin1(c.janela));
+    ASSERT_NE(j, nullptr);
+    bool aberta = true;
+    bool outra = false;
+    QWidget* foco = nullptr;
+    const auto vez = std::make_shared<bool>(true);  // this case's, not the next one's
+    apoio::QuandoModalQue([j](QWidget* w) { return w == j; },
+                          [&](QWidget*) {
+                            j->activateWindow();
+                            apoio::Espera([j] { return j->isActiveWindow(); });
+                            c.foco(j);
+                            foco = QApplication::focusWidget();
+                            // Any other window that Enter opened is counted and closed.
+                            apoio::QuandoModalQue([j, vez](QWidget* w) { return *vez && w != j; },
+                                                  [&](QWidget* w) {
+                                                    outra = true;
+                                                    w->hide();
+                                                  },
+                                                  300, true);
+                            Tecla(j, Qt::Key_Return);
+                            aberta = j->isVisible();
+                            if (aberta) j->QDialog::hide();
+                          },
+                          apoio::kLimiteModal);
+    const int r = j->exec();
+    *vez = false;
+    EXPECT_FALSE(qobject_cast<QPushButton*>(foco));
+    EXPECT_EQ(aberta, !c.fecha);
+    if (c.fecha) {
+      EXPECT_EQ(r, QDialog::Accepted);
+    }
+    EXPECT_FALSE(outra);
+  }
+  EXPECT_EQ(static_cast<pravo::TfrmTitulo*>(pravo::Janela("TfrmTitulo"))->edtTitulo->text(), "Capa");
 }
 
 // The grid's rows grow with the window and its five columns fit beside the
