@@ -123,7 +123,7 @@ void RecordFile::Abre(const QString& caminho, bool edicao) {
       throw IoError(FalhaAbertura(erro), caminho);
     if (!edicao) break;
     if (TravaByte(f->handle(), F_WRLCK, kByteEdicao) == Trava::Ocupada) throw ArquivoEmEdicao(caminho);
-    if (MesmoArquivo(f->handle(), QFile::encodeName(real))) break;
+    if (MesmoArquivo(f->handle(), QFile::encodeName(real).constData())) break;
     if (tentativa == 2) throw IoError(IoError::Kind::Other, caminho);
   }
   arquivo_ = std::move(f);
@@ -152,7 +152,8 @@ void RecordFile::ConfereEdicao() {
   if (!edicao_) throw IoError(IoError::Kind::AccessDenied, caminho());
   // A file that was replaced or deleted under this object is written no
   // more: no name leads to it, so what went into it would be lost.
-  if (!MesmoArquivo(arquivo_->handle(), QFile::encodeName(caminho_))) throw IoError(IoError::Kind::Other, caminho());
+  if (!MesmoArquivo(arquivo_->handle(), QFile::encodeName(caminho_).constData()))
+    throw IoError(IoError::Kind::Other, caminho());
 }
 
 void RecordFile::EscreveEm(qint64 pos, const char* origem, qint64 n) {

@@ -63,7 +63,7 @@ void RemoveSeAbandonado(const QByteArray& caminho) {
   const int fd = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
   const Trava t = TravaByte(fd, F_RDLCK, kByteTemporario);
-  if ((t == Trava::Obtida || (t == Trava::Impossivel && DonoAcabou(caminho))) && MesmoArquivo(fd, caminho))
+  if ((t == Trava::Obtida || (t == Trava::Impossivel && DonoAcabou(caminho))) && MesmoArquivo(fd, caminho.constData()))
     ::unlink(caminho.constData());
   ::close(fd);
 }
@@ -168,7 +168,7 @@ void GravacaoInteira::CriaTemporario() {
     }
     // Another write's clean-up may have found it before the lock: it then
     // takes it away, and this write tries another name.
-    if (TravaByte(fd, F_WRLCK, kByteTemporario) == Trava::Ocupada || !MesmoArquivo(fd, temporario_)) {
+    if (TravaByte(fd, F_WRLCK, kByteTemporario) == Trava::Ocupada || !MesmoArquivo(fd, temporario_.constData())) {
       ::close(fd);
       continue;
     }

@@ -41,6 +41,20 @@ Trava TravaArquivo(int fd, bool exclusiva) {
   return ::flock(fd, (exclusiva ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0 ? Trava::Obtida : Motivo();
 }
 
+Trava TravaByte(int fd, short tipo, off_t byte) {
+#ifdef F_OFD_SETLK
+  struct flock fl {};
+  fl.l_type = tipo;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = byte;
+  fl.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &fl) == 0 ? Trava::Obtida : Motivo();
+#else
+  (void)fd, (void)tipo, (void)byte;
+  return Trava::Impossivel;
+#endif
+}
+
 bool MesmoArquivo(int fd, const char* caminho) {
   struct stat aberto {}, nomeado {};
   if (::fstat(fd, &aberto) != 0 || ::lstat(caminho, &nomeado) != 0) return false;

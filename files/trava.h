@@ -6,6 +6,7 @@
 #include "files/convencoes.h"
 
 #include <functional>
+#include <sys/types.h>
 
 namespace files {
 
@@ -24,6 +25,12 @@ enum class Trava { Obtida, Ocupada, Impossivel };
 // excludes this one (the only case worth waiting for); Impossivel: the file
 // system refuses locks altogether.  Closing the handle lets the lock go.
 Trava TravaArquivo(int fd, bool exclusiva);
+
+// Takes (F_WRLCK, F_RDLCK) or lets go (F_UNLCK) of one byte's lock on the
+// opening `fd` without waiting, as an open-file-description lock (travas.h).
+// Ocupada: another opening holds it; Impossivel: the file system has no such
+// locks (the caller goes on without).
+Trava TravaByte(int fd, short tipo, off_t byte);
 
 // The open handle is still the file of that name: it was not deleted or
 // replaced (by another file or by a link) between the open and the lock.

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QList>
 #include <QMutex>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,27 +23,6 @@ QList<TravaEdicao*>& Travas() {
 }
 
 }  // namespace
-
-Trava TravaByte(int fd, short tipo, off_t byte) {
-#ifdef F_OFD_SETLK
-  struct flock fl {};
-  fl.l_type = tipo;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = byte;
-  fl.l_len = 1;
-  if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return Trava::Obtida;
-  return errno == EAGAIN || errno == EACCES ? Trava::Ocupada : Trava::Impossivel;
-#else
-  (void)fd, (void)tipo, (void)byte;
-  return Trava::Impossivel;
-#endif
-}
-
-bool MesmoArquivo(int fd, const QByteArray& caminho) {
-  struct stat aberto {}, nomeado {};
-  if (::fstat(fd, &aberto) != 0 || ::lstat(caminho.constData(), &nomeado) != 0) return false;
-  return aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino;
-}
 
 TravaEdicao::~TravaEdicao() { Solta(); }
 
@@ -67,7 +45,7 @@ void TravaEdicao::Trava(const QString& caminho) {
       ::close(fd);
       throw ArquivoEmEdicao(caminho);
     }
-    if (!MesmoArquivo(fd, nome)) {
+    if (!MesmoArquivo(fd, nome.constData())) {
       ::close(fd);
       continue;
     }

@@ -16,25 +16,14 @@
 // in one process exclude each other as two processes do.
 #pragma once
 
-#include <QByteArray>
+#include "files/trava.h"
+
 #include <QString>
-#include <sys/types.h>
 
 namespace files {
 
-enum class Trava { Obtida, Ocupada, Impossivel };
-
 constexpr off_t kByteEdicao = off_t(1) << 62;
 constexpr off_t kByteTemporario = kByteEdicao + 1;
-
-// Takes (F_WRLCK, F_RDLCK) or lets go (F_UNLCK) of one byte's lock on the
-// opening `fd` without waiting.  Ocupada: another opening holds it;
-// Impossivel: the file system has no such locks (the caller goes on without).
-Trava TravaByte(int fd, short tipo, off_t byte);
-
-// `fd` is the file that `caminho` names now (the same device and inode; a
-// link in its place is another file).
-bool MesmoArquivo(int fd, const QByteArray& caminho);
 
 // The edit lock of one file, for an editor that reads the file at opening and
 // writes it whole at closing (the hypertext editor).  While it is held no
