@@ -261,10 +261,6 @@ void GravaInteiro(const QString& caminho, const QByteArray& dados) {
   gravacao.Conclui();
 }
 
-}  // namespace files
-
-namespace files {
-
 void SincronizaPastaDe(const QString& caminho) { SincronizaPasta(PastaDe(QFile::encodeName(caminho))); }
 
 }  // namespace files

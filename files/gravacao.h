@@ -23,8 +23,6 @@
 
 namespace files {
 
-class TravaEdicao;
-
 // The kind of input/output error that a failed system call's errno stands
 // for: a missing file or folder, a full disk (or a file-size or quota limit),
 // a low-level I/O failure, or else access denied.
@@ -72,17 +70,12 @@ class GravacaoInteira {
   QByteArray temporario_;  // encoded
   int fd_ = -1;            // the temporary, locked while it lives
   int velho_ = -1;         // the old file, its edit byte held for reading
-  TravaEdicao* seguidor_ = nullptr;  // this process's edit lock of the old file
   bool sincronizado_ = false;
   bool trocado_ = false;
 };
 
 // The one-shot form: `dados` become the whole content of `caminho`.
 void GravaInteiro(const QString& caminho, const QByteArray& dados);
-
-}  // namespace files
-
-namespace files {
 
 // Syncs the folder that holds `caminho`, so that a rename or a removal in it
 // survives a power cut (a file system that cannot sync a folder is let be).
