@@ -88,8 +88,8 @@ Mensagem Vista(const QMessageBox* caixa) {
           padrao ? caixa->standardButton(padrao) : QMessageBox::NoButton};
 }
 
-void RespondeMensagem(QMessageBox::StandardButton botao, Mensagem* vista) {
-  QuandoModal([botao, vista](QWidget* w) {
+std::function<void(QWidget*)> Resposta(QMessageBox::StandardButton botao, Mensagem* vista) {
+  return [botao, vista](QWidget* w) {
     auto* caixa = qobject_cast<QMessageBox*>(w);
     if (!caixa) return;
     if (vista) *vista = Vista(caixa);
@@ -97,8 +97,10 @@ void RespondeMensagem(QMessageBox::StandardButton botao, Mensagem* vista) {
       b->click();
     else
       caixa->done(botao);
-  });
+  };
 }
+
+void RespondeMensagem(QMessageBox::StandardButton botao, Mensagem* vista) { QuandoModal(Resposta(botao, vista)); }
 
 void Respostas(std::vector<std::function<void(QWidget*)>> acoes) {
   if (acoes.empty()) return;

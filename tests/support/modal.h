@@ -66,8 +66,11 @@ struct Mensagem {
 // What a message box shows.
 Mensagem Vista(const QMessageBox* caixa);
 
-// Answers the next message box with `botao` and records what it showed in
-// `*vista` (when given).
+// The answer to a message box: `botao`, after recording what it showed in
+// `*vista` (when given).  For QuandoModal or one step of Respostas.
+std::function<void(QWidget*)> Resposta(QMessageBox::StandardButton botao, Mensagem* vista = nullptr);
+
+// Answers the next message box with Resposta(botao, vista).
 void RespondeMensagem(QMessageBox::StandardButton botao, Mensagem* vista = nullptr);
 
 // Answers every modal window in turn with the next of the actions, one per

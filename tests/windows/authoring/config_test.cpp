@@ -188,14 +188,7 @@ TEST_F(Configuracao_, OkOnAFullDiskKeepsTheOldFile) {
   apoio::Mensagem pergunta;
   bool aberto = false;
   Mostra([&](TfrmConfig* f) {
-    apoio::Respostas({[&](QWidget* w) {
-                        vista = apoio::Vista(static_cast<QMessageBox*>(w));
-                        static_cast<QMessageBox*>(w)->done(QMessageBox::Ok);
-                      },
-                      [&](QWidget* w) {
-                        pergunta = apoio::Vista(static_cast<QMessageBox*>(w));
-                        static_cast<QMessageBox*>(w)->done(QMessageBox::No);
-                      }});
+    apoio::Respostas({apoio::Resposta(QMessageBox::Ok, &vista), apoio::Resposta(QMessageBox::No, &pergunta)});
     f->btnOK->click();
     aberto = f->isVisible();
     f->reject();

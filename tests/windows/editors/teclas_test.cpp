@@ -24,6 +24,7 @@
 #include "authoring/global.h"
 #include "authoring/janelas.h"
 #include "authoring/principal.h"
+#include "comum.h"
 #include "files/arquivo_registros.h"
 #include "files/pastas.h"
 #include "files/registros.h"
@@ -36,25 +37,6 @@
 namespace {
 
 using namespace pravo;
-
-// Answers every message box that opens while it lives with `resposta` (OK
-// where the box has no such button), keeping their texts.
-class Caixas {
- public:
-  explicit Caixas(QMessageBox::StandardButton resposta = QMessageBox::Ok) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, resposta] {
-      auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!caixa || !caixa->isVisible()) return;
-      textos << caixa->text();
-      caixa->done(caixa->button(resposta) ? resposta : QMessageBox::Ok);
-    });
-    timer_.start(5);
-  }
-  QStringList textos;
-
- private:
-  QTimer timer_;
-};
 
 class Teclas : public ::testing::Test {
  protected:
@@ -227,17 +209,19 @@ TEST_F(Teclas, EscapeNaoFechaEditoresNemDialogosDaPagina) {
     SCOPED_TRACE(classe);
     QDialog* j = Janela(QString::fromLatin1(classe));
     ASSERT_NE(j, nullptr);
-    Caixas caixas;
+    teste::Respondedor respondedor;
     bool aberta = false;
-    Modal(j, [&] {
-      Tecla(Qt::Key_Escape);
-      QTest::keyClick(j, Qt::Key_Escape);
-      aberta = j->isVisible();
-      // Leave without the window's own checks.
-      j->QDialog::hide();
+    const auto caixas = respondedor.Roda([&] {
+      Modal(j, [&] {
+        Tecla(Qt::Key_Escape);
+        QTest::keyClick(j, Qt::Key_Escape);
+        aberta = j->isVisible();
+        // Leave without the window's own checks.
+        j->QDialog::hide();
+      });
     });
     EXPECT_TRUE(aberta);
-    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(" | ").toStdString();
+    EXPECT_EQ(teste::Textos(caixas), std::vector<QString>{});
   }
 }
 
@@ -254,7 +238,7 @@ TEST_F(Teclas, EscapeDuranteUmArrastoDevolveOPainel) {
   r.Prepara();
   files::RecordFile::Reescreve(ArqLocal, files::RegFigura::Tamanho, {r.ParaBytes()});
   auto* loc = De<TfrmEditLoc>("TfrmEditLoc");
-  Caixas caixas;  // the picture warning on leaving
+  teste::Respondedor respondedor;  // the picture warning on leaving
   QPoint inicio, arrastado, depois;
   bool aberta = false;
   const auto mouse = [](QWidget* w, QEvent::Type tipo, QPoint p) {
@@ -262,19 +246,21 @@ TEST_F(Teclas, EscapeDuranteUmArrastoDevolveOPainel) {
                   tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
   };
-  Modal(loc, [&] {
-    PainelRotulo* p = loc->pnlPan[0];
-    loc->edtPan[0]->setFocus();
-    inicio = p->pos();
-    mouse(p, QEvent::MouseButtonPress, QPoint(5, 5));
-    mouse(p, QEvent::MouseMove, QPoint(60, 50));
-    arrastado = p->pos();
-    Tecla(Qt::Key_Escape);
-    aberta = loc->isVisible();
-    mouse(p, QEvent::MouseMove, QPoint(90, 70));
-    mouse(p, QEvent::MouseButtonRelease, QPoint(90, 70));
-    depois = p->pos();
-    loc->btnSair->click();
+  respondedor.Roda([&] {
+    Modal(loc, [&] {
+      PainelRotulo* p = loc->pnlPan[0];
+      loc->edtPan[0]->setFocus();
+      inicio = p->pos();
+      mouse(p, QEvent::MouseButtonPress, QPoint(5, 5));
+      mouse(p, QEvent::MouseMove, QPoint(60, 50));
+      arrastado = p->pos();
+      Tecla(Qt::Key_Escape);
+      aberta = loc->isVisible();
+      mouse(p, QEvent::MouseMove, QPoint(90, 70));
+      mouse(p, QEvent::MouseButtonRelease, QPoint(90, 70));
+      depois = p->pos();
+      loc->btnSair->click();
+    });
   });
   EXPECT_TRUE(aberta);
   EXPECT_NE(arrastado, inicio);
@@ -295,14 +281,7 @@ TEST_F(Teclas, OkQueFalhaNaConfiguracaoTemSaida) {
   apoio::Mensagem falha, pergunta;
   bool aberta = false;
   const int r = Modal(config, [&] {
-    apoio::Respostas({[&](QWidget* w) {
-                        falha = apoio::Vista(static_cast<QMessageBox*>(w));
-                        static_cast<QMessageBox*>(w)->done(QMessageBox::Ok);
-                      },
-                      [&](QWidget* w) {
-                        pergunta = apoio::Vista(static_cast<QMessageBox*>(w));
-                        static_cast<QMessageBox*>(w)->done(QMessageBox::No);
-                      }});
+    apoio::Respostas({apoio::Resposta(QMessageBox::Ok, &falha), apoio::Resposta(QMessageBox::No, &pergunta)});
     {
       apoio::DiscoCheio cheio(0);
       config->btnOK->setFocus();
