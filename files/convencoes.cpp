@@ -19,6 +19,11 @@ int RelogioSistema::MilissegundosUTC() const {
 
 QDateTime RelogioSistema::Agora() const { return QDateTime::currentDateTime(); }
 
+int Decorrido(int inicio, int agora) {
+  constexpr int kDiaMs = 86400000;
+  return ((agora - inicio) % kDiaMs + kDiaMs) % kDiaMs;
+}
+
 RelogioSistema& RelogioSistema::Instancia() {
   static RelogioSistema relogio;
   return relogio;

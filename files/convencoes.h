@@ -19,6 +19,11 @@ class Relogio {
   virtual QDateTime Agora() const = 0;
 };
 
+// Milliseconds from `inicio` to `agora`, both times of day: the time of day
+// starts again at midnight, so the distance is taken modulo one day and a
+// wait that crosses it ends on time.
+int Decorrido(int inicio, int agora);
+
 // The machine's clock.
 class RelogioSistema : public Relogio {
  public:

@@ -11,8 +11,6 @@ namespace files {
 
 namespace {
 
-constexpr int kDiaMs = 86400000;
-
 Trava Motivo() {
   return errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK ? Trava::Ocupada : Trava::Impossivel;
 }
@@ -60,8 +58,6 @@ bool MesmoArquivo(int fd, const char* caminho) {
   if (::fstat(fd, &aberto) != 0 || ::lstat(caminho, &nomeado) != 0) return false;
   return aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino;
 }
-
-int Decorrido(int inicio, int agora) { return ((agora - inicio) % kDiaMs + kDiaMs) % kDiaMs; }
 
 int AbreTravado(const char* caminho, const std::function<int()>& abre, bool exclusiva, const Relogio& relogio,
                 int limiteMs, Espera* espera) {

@@ -36,9 +36,6 @@ Trava TravaByte(int fd, short tipo, off_t byte);
 // replaced (by another file or by a link) between the open and the lock.
 bool MesmoArquivo(int fd, const char* caminho);
 
-// Milliseconds from `inicio` to `agora` on the time of day, across midnight.
-int Decorrido(int inicio, int agora);
-
 enum class Espera {
   Obtida,      // the handle is open and locked
   Esgotada,    // another held the lock all the time allowed

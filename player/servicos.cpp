@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <thread>
 
+#include "files/convencoes.h"
 #include "files/pastas.h"
 #include "files/texto.h"
 #include "platform/som/som.h"
@@ -14,8 +15,6 @@
 namespace zelmo {
 
 namespace {
-
-constexpr int kDiaMs = 86400000;
 
 QString NoPrograma(const QString& nome) { return files::ResolveCaminho(DirPrograma + nome); }
 
@@ -34,13 +33,7 @@ int MilissegundosDoDia() { return Relogio->MilissegundosDoDia(); }
 void Espera(int n) {
   if (n <= 0) return;
   const int inicio = MilissegundosDoDia();
-  for (;;) {
-    // The time of day starts again at midnight: the distance is taken
-    // modulo one day, so a wait that crosses it ends on time.
-    const int decorrido = ((MilissegundosDoDia() - inicio) % kDiaMs + kDiaMs) % kDiaMs;
-    if (decorrido >= n) return;
-    std::this_thread::yield();
-  }
+  while (files::Decorrido(inicio, MilissegundosDoDia()) < n) std::this_thread::yield();
 }
 
 void PintaAgora(QWidget* janela) {

@@ -18,8 +18,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kMsPorDia = 86400000;
-
 quint16 U16(const char* p) { return qFromLittleEndian<quint16>(p); }
 quint32 U32(const char* p) { return qFromLittleEndian<quint32>(p); }
 
@@ -274,8 +272,7 @@ struct SaidaPcm::Impl {
   QPointer<QAudioSink> sink;
 
   qint64 Decorrido() const {
-    const int agora = RelogioSom().MilissegundosDoDia();
-    return ((agora - inicio) % kMsPorDia + kMsPorDia) % kMsPorDia;
+    return files::Decorrido(inicio, RelogioSom().MilissegundosDoDia());
   }
 
   void Silencia() {

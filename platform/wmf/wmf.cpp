@@ -124,7 +124,6 @@ namespace gdi {
 
 int ReproduzNoTempo(qint64 n, const std::function<void(qint64)>& toca) {
   const files::Relogio& relogio = relogioMetafile ? *relogioMetafile : files::RelogioSistema::Instancia();
-  constexpr int kDia = 24 * 60 * 60 * 1000;
   // The clock is read every few records: a record costs far less than one
   // reading of the time of day.
   constexpr int kRegistrosEntreLeituras = 16;
@@ -132,7 +131,7 @@ int ReproduzNoTempo(qint64 n, const std::function<void(qint64)>& toca) {
   qint64 i = 0;
   for (; i < n; ++i) {
     if (i % kRegistrosEntreLeituras == 0 && i > 0 &&
-        (relogio.MilissegundosDoDia() - inicio + kDia) % kDia >= kMaiorTempoMetafileMs)
+        files::Decorrido(inicio, relogio.MilissegundosDoDia()) >= kMaiorTempoMetafileMs)
       break;
     toca(i);
   }
