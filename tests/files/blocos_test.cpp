@@ -11,6 +11,7 @@
 #include "support/disco_pequeno.h"
 #include "support/interrupcao.h"
 #include "support/pasta_temporaria.h"
+#include "support/processo.h"
 #include "support/relogio_falso.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QSet>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace files;
@@ -77,15 +77,14 @@ class Blocos : public ::testing::Test {
 TEST_F(Blocos, LeituraDuranteAnexosSoVeBlocosInteiros) {
   constexpr int kAnexos = 1000;
   ASSERT_TRUE(Anexa(nome, 0));
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
+  apoio::Filho escritor([&](apoio::Filho&) {
     for (int n = 1; n < kAnexos; ++n)
-      if (!Anexa(nome, n)) ::_exit(1);
-    ::_exit(0);
-  }
+      if (!Anexa(nome, n)) return 1;
+    return 0;
+  });
+  ASSERT_GT(escritor.pid(), 0);
   int leituras = 0, ruins = 0;
-  for (int estado = 0; ::waitpid(pid, &estado, WNOHANG) == 0 || leituras == 0; ++leituras) {
+  for (; escritor.Rodando() || leituras == 0; ++leituras) {
     const QByteArray lido = Le();
     if (!Inteiros(lido)) ++ruins;
   }

@@ -54,8 +54,18 @@ void Filho::Continua() {
   if (::write(paraFilho_[1], &c, 1) != 1) return;
 }
 
+bool Filho::Rodando() {
+  if (pid_ <= 0) return false;
+  int estado = 0;
+  const pid_t r = ::waitpid(pid_, &estado, WNOHANG);
+  if (r == 0 || (r < 0 && errno == EINTR)) return true;
+  fim_ = r == pid_ && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  pid_ = -1;
+  return false;
+}
+
 int Filho::Termina() {
-  if (pid_ <= 0) return -1;
+  if (pid_ <= 0) return fim_;
   int estado = 0;
   while (::waitpid(pid_, &estado, 0) < 0) {
     if (errno != EINTR) {

@@ -26,6 +26,8 @@ class Filho {
   // In the test: waits for the child's Pronto(); false when it ended first.
   bool AguardaPronto();
   void Continua();
+  // Without waiting: the child has not ended yet.
+  bool Rodando();
   // Waits for the end: the exit status, or -1 when killed.
   int Termina();
   void Mata();
@@ -33,6 +35,7 @@ class Filho {
 
  private:
   pid_t pid_ = -1;
+  int fim_ = -1;  // the exit status, once Rodando has seen the end
   int paraTeste_[2] = {-1, -1};
   int paraFilho_[2] = {-1, -1};
 };

@@ -13,10 +13,9 @@
 #include "files/texto.h"
 #include "files/trava.h"
 #include "support/pdf.h"
+#include "support/processo.h"
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -184,22 +183,21 @@ TEST_F(Visor, ShowsWholeBlocksOnlyWhileStudentsAppend) {
   const QByteArray caminho = QFile::encodeName(files::ResolveCaminho(ArqRelatorio));
   const QByteArray bloco = RelatorioDuasRodadas().repeated(20);  // a block of many lines
   pasta.Escreve("Biologia/Turma A.rel", bloco);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
+  apoio::Filho alunos([&](apoio::Filho&) {
     const auto abre = [&] { return files::AbreDescritorComum(caminho.constData(), O_RDWR | O_CREAT | O_NOFOLLOW); };
     for (int n = 0; n < 400; ++n) {
       files::Espera espera = files::Espera::Falhou;
       const int fd = files::AbreTravado(caminho.constData(), abre, true, files::RelogioSistema::Instancia(),
                                         files::kEsperaTravaMs, &espera);
-      if (fd < 0 || !files::AnexaSobTrava(fd, bloco)) ::_exit(1);
+      if (fd < 0 || !files::AnexaSobTrava(fd, bloco)) return 1;
       ::close(fd);
     }
-    ::_exit(0);
-  }
+    return 0;
+  });
+  ASSERT_GT(alunos.pid(), 0);
   frm->DefineCapacidade(qsizetype(1) << 30);
   int vistas = 0;
-  for (int estado = 0; ::waitpid(pid, &estado, WNOHANG) == 0 && vistas < 40; ++vistas) {
+  for (; alunos.Rodando() && vistas < 40; ++vistas) {
     QStringList linhas;
     Mostra([&](TfrmRel* f) {
       linhas = f->LinhasMemo();
@@ -209,8 +207,8 @@ TEST_F(Visor, ShowsWholeBlocksOnlyWhileStudentsAppend) {
     ASSERT_EQ(linhas.size() % umBloco.size(), 0) << "showing " << vistas;
     for (qsizetype i = 0; i < linhas.size(); i += umBloco.size()) ASSERT_EQ(linhas.mid(i, umBloco.size()), umBloco);
   }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
+  alunos.Mata();
+  alunos.Termina();
   EXPECT_GT(vistas, 0);
   std::printf("(%d showings during the appends)\n", vistas);
 }
