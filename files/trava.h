@@ -1,6 +1,7 @@
 // Locks of a whole file that keep its writers apart and its readers away
-// from a writer's half-done work, and the wait for one.  Plain system calls
-// only, so a child process may use them.
+// from a writer's half-done work, and the wait for one; and the lock of a
+// single byte, which the edit locks are made of (travas.h).  Plain system
+// calls only, so a child process may use them.
 #pragma once
 
 #include "files/convencoes.h"
