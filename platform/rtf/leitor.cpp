@@ -249,7 +249,7 @@ LeituraEmPartes::LeituraEmPartes(QByteArray bytes, QTextDocument* doc, const Opc
   doc_->setUndoRedoEnabled(false);
   doc_->clear();
   leitor_ = std::make_unique<Leitor>(bytes_, doc_, std::max(0, opcoes.linhasPorTabela),
-                                     std::max(0, opcoes.caracteresPorParagrafo));
+                                     std::max(0, opcoes.caracteresPorParagrafo), std::max(0, opcoes.celulasPorTabela));
 }
 
 LeituraEmPartes::~LeituraEmPartes() {

@@ -81,11 +81,24 @@ struct OpcoesRTF {
   // view lays it out a part at a time, where Qt lays out a paragraph whole.
   // (Not a list paragraph, nor one in a table.)  0: never parted.
   int caracteresPorParagrafo = 0;
+  // A table of more cells than this (rows times columns) goes on, from the
+  // row that reaches it, as a following table of the same format joined to
+  // it without a seam (see kCelulasPorTabelaVista).  0: one table however
+  // long.
+  int celulasPorTabela = 0;
 };
 // The parts a view of a document takes for its long tables and paragraphs:
 // a part of a paragraph takes a few milliseconds to lay out.
 inline constexpr int kLinhasPorTabelaVista = 100;
 inline constexpr int kCaracteresPorParagrafoVista = 32 * 1024;
+// Qt lays a table out whole, every cell twice, each time it changes, and
+// the rows of a long table go in when it ends: that turn of the event loop
+// costs in proportion to the table's cells, 1.3 s for the 40,000 short
+// cells of a table of 20,000 rows on a current machine.  A table as long as
+// the size bound allows (about 300,000 rows) would freeze the page for
+// 20 s, so a view parts a table at this many cells into tables that look
+// as one; it is far beyond any table a teacher writes, so those stay one.
+inline constexpr int kCelulasPorTabelaVista = 40000;
 
 // The largest file read as rich text: 16 MiB.  The rich-text editor writes
 // text of a few bytes a character and pictures as hexadecimal, two bytes a

@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -158,6 +160,72 @@ TEST(LeituraEmPartesTest, PiecesOfAnySizeGiveTheDocumentReadAtOnce) {
     EXPECT_FALSE(doc.isModified());
     EXPECT_TRUE(doc.isUndoRedoEnabled());
     EXPECT_FALSE(doc.isUndoAvailable());
+  }
+}
+
+// A table of more cells than the cap goes on, from the row that reaches
+// it, as tables that join it without a seam: no gap between them and no
+// second border line, each row where it would be in one table; a table
+// within the cap stays one.  Whether its rows went in part by part or were
+// held until the table ended (ColocaInteiros), with borders or without.
+TEST(LeituraEmPartesTest, ATableOverTheCellCapGoesOnWithoutASeam) {
+  apoio::Aplicacao();
+  const auto tabela = [](int linhas, bool bordas) {
+    QByteArray d = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\n{\\pard Antes\\par}\n";
+    for (int i = 0; i < linhas; ++i)
+      d += "\\trowd" + QByteArray(bordas ? "\\clbrdrt\\brdrs\\clbrdrb\\brdrs" : "") +
+           "\\cellx2000\\cellx4000\\intbl L" + QByteArray::number(i) + "\\cell Veia\\cell\\row\n";
+    return d + "\\pard Depois\\par}";
+  };
+  struct Caso {
+    int linhas;
+    bool bordas, inteiros;
+    int tabelas;
+  };
+  // Ten cells: five rows of two to a table.
+  for (const Caso c : {Caso{12, true, false, 3}, Caso{12, true, true, 3}, Caso{12, false, false, 3},
+                       Caso{11, false, true, 3}, Caso{4, true, false, 1}, Caso{5, true, true, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.linhas << " rows, borders " << c.bordas << ", held " << c.inteiros);
+    QTextDocument doc;
+    doc.setTextWidth(600);
+    LeituraEmPartes leitura(tabela(c.linhas, c.bordas), &doc, {2, 0, 10});
+    for (int i = 0; leitura.Continua(64); ++i)
+      if (c.inteiros && i == 2) leitura.ColocaInteiros();
+    const QList<QTextTable*> tabelas = Tabelas(&doc);
+    ASSERT_EQ(tabelas.size(), c.tabelas);
+    QList<QTextBlock> linhas;
+    for (QTextTable* t : tabelas)
+      for (int r = 0; r < t->rows(); ++r) linhas << t->cellAt(r, 0).firstCursorPosition().block();
+    ASSERT_EQ(linhas.size(), c.linhas);
+    for (int r = 0; r < c.linhas; ++r) EXPECT_EQ(linhas[r].text(), "L" + QString::number(r));
+    EXPECT_EQ(doc.begin().text(), "Antes");
+    EXPECT_EQ(doc.lastBlock().previous().text(), "Depois");
+
+    // Each row as far below the one before as in one table.
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double passo = layout->blockBoundingRect(linhas[1]).top() - layout->blockBoundingRect(linhas[0]).top();
+    for (int r = 1; r < c.linhas; ++r)
+      EXPECT_EQ(layout->blockBoundingRect(linhas[r]).top() - layout->blockBoundingRect(linhas[r - 1]).top(), passo)
+          << r;
+    if (!c.bordas) {
+      for (int t = 1; t < tabelas.size(); ++t)
+        EXPECT_EQ(layout->frameBoundingRect(tabelas[t]).top(), layout->frameBoundingRect(tabelas[t - 1]).bottom());
+      continue;
+    }
+    // Drawn: one line above each row and one below the last, evenly spaced.
+    const QSize tamanho = doc.size().toSize();
+    QImage imagem(tamanho, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    doc.drawContents(&pintor);
+    pintor.end();
+    const int x = qRound(TwipsParaDoc(3900));
+    QList<int> linhasDesenhadas;
+    for (int y = 0; y < tamanho.height(); ++y)
+      if (qGray(imagem.pixel(x, y)) < 128 && (y == 0 || qGray(imagem.pixel(x, y - 1)) >= 128)) linhasDesenhadas << y;
+    ASSERT_EQ(linhasDesenhadas.size(), c.linhas + 1);
+    for (int i = 1; i < linhasDesenhadas.size(); ++i)
+      EXPECT_EQ(linhasDesenhadas[i] - linhasDesenhadas[i - 1], qRound(passo)) << i;
   }
 }
 
