@@ -5,8 +5,8 @@
 // 500 ms and painted again (what a hypertext item choice does, moving the
 // marker over it) within 50 ms; a 280 KB rich-text document holding such a
 // metafile loaded within 2 s; documents of one paragraph of 8 and 15 MB
-// (lines joined with line breaks) and one table as long as the size bound
-// allows shown within 2 s, and no turn of the event loop over 2 s while the
+// (lines joined with line breaks), one table and a teacher's document as
+// long as the size bound allows shown within 2 s, and no turn of the event loop over 2 s while the
 // rest of them is read.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -256,5 +256,16 @@ int main(int argc, char** argv) {
     re.viewport()->repaint();
   });
   Resto(app, re, "the last rows laid out");
+  // A teacher's document of text, lists and small tables as long as the
+  // size bound allows: Qt goes over the whole document after each change
+  // that puts a table in, so the rest is read in few changes.
+  const QByteArray longo = bench::DocumentoRTF(platform::kMaiorTextoRico - (16 << 10));
+  const QString caminhoLongo = dir.filePath("longo.rtf");
+  if (!Grava(caminhoLongo, longo)) return 1;
+  Mede(QStringLiteral("rich-text page, a teacher's document of %1 MB, first screen").arg(longo.size() >> 20).toUtf8().constData(), [&] {
+    re.Carrega(caminhoLongo);
+    re.viewport()->repaint();
+  });
+  Resto(app, re, "its end");
   return 0;
 }

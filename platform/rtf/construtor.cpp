@@ -141,6 +141,7 @@ void Construtor::ColocaLinhas() {
     formatoTabela_ = FormatoDaTabela(colocando_.front().definicao, colunas);
     formatoTabela_.setTopMargin(margem);
     tabela_->appendColumns(colunas - colunasTabela_);
+    ++tabelasPostas_;
     tabela_->setFormat(formatoTabela_);
     colunasTabela_ = colunas;
   }
@@ -187,6 +188,7 @@ void Construtor::ColocaAte(int linha) {
   // them, or grows by them, so a table read in parts is still one table.
   const int inicio = linhasColocadas_;
   const int linhas = total - inicio;
+  ++tabelasPostas_;
   if (inicio == 0)
     tabela_ = cursor_.insertTable(linhas, colunasTabela_, formatoTabela_);
   else

@@ -123,9 +123,10 @@ class LeituraEmPartes {
   // Reads about `bytes` more bytes of the RTF; false once the document is
   // whole.
   bool Continua(qsizetype bytes);
-  // Reads on for about `ms` milliseconds by the clock, in steps of a few
-  // KiB, each a change of the document as Continua's piece and, when the
-  // document has a width, laid out; false once the document is whole.
+  // Reads on for about `ms` milliseconds by the clock, reading and laying
+  // out (when the document has a width) included, in steps of a few KiB;
+  // the steps that put tables in make one change of the document (see
+  // ContinuaPor's body).  False once the document is whole.
   bool ContinuaPor(int ms, const files::Relogio& relogio);
   bool Terminada() const { return !leitor_; }
   // From here on a table and a paragraph go into the document when they
@@ -135,12 +136,18 @@ class LeituraEmPartes {
   void ColocaInteiros();
 
  private:
+  // Reads on as far as about `bytes` more bytes; false once at the end.
+  bool Le(qsizetype bytes);
   void Termina();
 
   QByteArray bytes_;
   QTextDocument* doc_;
   bool desfazer_;
   std::unique_ptr<rtf_interno::Leitor> leitor_;  // none once the document is whole
+  // How long the last timed piece that ended putting tables in read, and
+  // how long its change of the document then took, by the clock.
+  int msLeitura_ = 1;
+  int msMudanca_ = 2;
 };
 
 // Replaces the document's content with the RTF in the bytes.

@@ -108,6 +108,8 @@ class Construtor {
   void FimLinha(const Paragrafo& p);
   void Termina(const Paragrafo& p, const InfoLista* lista);
   bool paragrafoVazio() const { return vazio_; }
+  // How many times a table went into the document or grew there.
+  int tabelasPostas() const { return tabelasPostas_; }
   // The character format of the paragraph mark: an empty paragraph takes
   // its height from it, a list item its marker when it holds no text.
   void DefineFormatoMarca(const QTextCharFormat& f);
@@ -162,6 +164,7 @@ class Construtor {
   int linhasPorTabela_ = 0;
   int celulasPorTabela_ = 0;
   bool continuaTabela_ = false;  // the next table goes on from the one before
+  int tabelasPostas_ = 0;
   // The gathered table being put in: its rows, its format, and how many of
   // them are in tabela_.
   std::vector<LinhaTabela> colocando_;
@@ -257,6 +260,7 @@ class Leitor {
   // reader is done with.  True while there is more to read.
   bool Le(qsizetype ate);
   qsizetype Posicao() const { return pos_; }
+  int TabelasPostas() const { return construtor_.tabelasPostas(); }
   // Whether what a piece read goes into the document when the piece ends
   // (the text of a paragraph not yet ended, a long table's rows some at a
   // time: `linhasPorTabela` > 0), or only when its paragraph or table ends.

@@ -12,6 +12,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <memory>
+#include <utility>
 
 #include "platform/rtf/escritor.h"
 #include "platform/rtf/leitor.h"
@@ -341,26 +342,58 @@ TEST(LeituraEmPartesTest, AVeryLongParagraphIsPartedAtItsLineBreaks) {
   }
 }
 
-// Each piece read by the clock lasts the time asked for: the reading takes
-// steps of a few KiB until the clock says the time is up.
+// Each piece read by the clock lasts the time asked for, its changes of the
+// document included: a step that puts no table in is a change of its own,
+// laid out within the time, and the steps that put tables in are one
+// change, since Qt goes over the whole document after each change that
+// puts a table in; while one is pending the steps read for the part of the
+// time that such a change took on the piece before (a third on the first).
 TEST(LeituraEmPartesTest, PiecesLastTheTimeTheClockGives) {
   apoio::Aplicacao();
-  const QByteArray rtf = Paragrafo(6000);
+  QByteArray rtf = Paragrafo(6000);
+  rtf.chop(1);
+  for (int i = 0; i < 300; ++i) rtf += "\\trowd\\cellx2000\\intbl T" + QByteArray::number(i) + "\\cell\\row\\pard\\par\n";
+  rtf += "}";
   QTextDocument inteira;
   LeRTF(rtf, &inteira);
   struct Caso {
-    int passoMs, pecaMs, passosPorPeca;
+    int passoMs, mudancaMs, pecaMs;
+    int passosPorPeca;  // once the pace is measured, most of the text without tables
   };
-  for (const Caso& c : {Caso{1000, 20, 1}, Caso{5, 20, 4}, Caso{1, 20, 20}}) {
+  // A reading of the clock moves it on by passoMs, a change of the
+  // document by mudancaMs more.
+  for (const Caso& c : {Caso{1000, 0, 20, 1}, Caso{5, 0, 20, 3}, Caso{1, 0, 20, 18}, Caso{1, 10, 20, 2}}) {
+    SCOPED_TRACE(testing::Message() << "reading " << c.passoMs << " ms, change " << c.mudancaMs << " ms");
     apoio::RelogioFalso relogio(0, c.passoMs);
     QTextDocument doc;
-    LeituraEmPartes leitura(rtf, &doc, {kLinhasPorTabelaVista});
-    int pecas = 1;
-    while (leitura.ContinuaPor(c.pecaMs, relogio)) ++pecas;
+    doc.setTextWidth(600);  // a document that a view lays out tells of its changes
+    int mudancasComTabelas = 0;
+    qsizetype tabelas = 0;
+    QObject::connect(&doc, &QTextDocument::contentsChange, [&] {
+      const qsizetype agora = Tabelas(&doc).size();
+      if (agora != std::exchange(tabelas, agora)) ++mudancasComTabelas;
+      relogio.Define(relogio.MilissegundosDoDia() + c.mudancaMs);
+    });
+    LeituraEmPartes leitura(rtf, &doc, {kLinhasPorTabelaVista, kCaracteresPorParagrafoVista});
+    int pecas = 0;
+    bool mais = true;
+    while (mais) {
+      mudancasComTabelas = 0;
+      const int inicio = relogio.MilissegundosDoDia();
+      mais = leitura.ContinuaPor(c.pecaMs, relogio);
+      const int fim = relogio.MilissegundosDoDia();
+      ++pecas;
+      EXPECT_LE(mudancasComTabelas, 1);
+      if (mais && c.passoMs < c.pecaMs && pecas > 1) {
+        EXPECT_LE(fim - inicio, c.pecaMs + c.mudancaMs + 4 * c.passoMs) << pecas;
+        EXPECT_GE(fim - inicio, c.pecaMs / 2) << pecas;
+      }
+    }
     const double porPeca = 4096.0 * c.passosPorPeca;
-    EXPECT_GE(pecas, int(rtf.size() / (porPeca + 64))) << c.passoMs;
-    EXPECT_LE(pecas, int(rtf.size() / porPeca) + 1) << c.passoMs;
-    EXPECT_EQ(doc.toPlainText(), inteira.toPlainText()) << c.passoMs;
+    EXPECT_GE(pecas, int(rtf.size() / (porPeca + 4096)));
+    EXPECT_LE(pecas, int(rtf.size() / porPeca) + 2);
+    EXPECT_EQ(doc.toPlainText(), inteira.toPlainText());
+    EXPECT_EQ(Tabelas(&doc).size(), 300);
   }
 }
 
