@@ -1,5 +1,6 @@
 // The rich-text benchmarks' document: a teacher's long text with headings,
-// formatted paragraphs with accents, lists and small tables, about 1 MB.
+// formatted paragraphs with accents, lists and small tables, about 1 MB
+// (or as long as asked).
 #pragma once
 
 #include <QByteArray>
@@ -8,12 +9,12 @@
 
 namespace bench {
 
-inline QByteArray DocumentoRTF() {
+inline QByteArray DocumentoRTF(qsizetype tamanho = 1024 * 1024) {
   QByteArray d =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}"
       "{\\f2\\fnil\\fcharset2 Symbol;}}{\\colortbl;\\red160\\green0\\blue20;\\red0\\green60\\blue160;}\n";
   int secao = 0;
-  while (d.size() < 1024 * 1024) {
+  while (d.size() < tamanho) {
     ++secao;
     d += "\\pard\\sb240\\sa120\\f1\\fs28\\b\\cf2 Se\\'e7\\'e3o " + QByteArray::number(secao) + "\\b0\\cf0\\par\n";
     for (int p = 0; p < 6; ++p)

@@ -5,8 +5,9 @@
 // 500 ms and painted again (what a hypertext item choice does, moving the
 // marker over it) within 50 ms; a 280 KB rich-text document holding such a
 // metafile loaded within 2 s; documents of one paragraph of 8 and 15 MB
-// (lines joined with line breaks) shown within 2 s, and the longest turn of
-// the event loop while the rest of the paragraph is read.
+// (lines joined with line breaks), one table and a teacher's document as
+// long as the size bound allows shown within 2 s, and no turn of the event loop over 2 s while the
+// rest of them is read.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "files/arquivo_registros.h"
 #include "files/registros.h"
 #include "platform/imagem.h"
+#include "platform/rtf/leitor.h"
 #include "platform/rtf/texto_rico.h"
 #include "platform/wmf/wmf.h"
 #include "player/activities/rules/palavras.h"
@@ -122,6 +124,25 @@ bool Grava(const QString& caminho, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// Reads the rest of the page's document as the page does, a piece at each
+// turn of the event loop, and prints how long that took and the longest
+// turn, against the goal.
+void Resto(QApplication& app, const platform::TextoRico& re, const char* ultimaVolta) {
+  double pausa = 0, ultima = 0;
+  QElapsedTimer t;
+  t.start();
+  while (re.Carregando()) {
+    QElapsedTimer volta;
+    volta.start();
+    app.processEvents();
+    double& maior = re.Carregando() ? pausa : ultima;
+    maior = std::max(maior, volta.nsecsElapsed() / 1e6);
+  }
+  std::printf("%-58s %8.1f ms  longest turn %.1f ms, the last (%s) %.1f ms  %s\n",
+              "  the rest of it read while the page is shown", t.nsecsElapsed() / 1e6, pausa, ultimaVolta, ultima,
+              std::max(pausa, ultima) < kMetaTempo ? "met" : "NOT MET");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,18 +236,36 @@ int main(int argc, char** argv) {
       re.Carrega(caminhoUm);
       re.viewport()->repaint();
     });
-    double pausa = 0, ultima = 0;
-    QElapsedTimer t;
-    t.start();
-    while (re.Carregando()) {
-      QElapsedTimer volta;
-      volta.start();
-      app.processEvents();
-      double& maior = re.Carregando() ? pausa : ultima;
-      maior = std::max(maior, volta.nsecsElapsed() / 1e6);
-    }
-    std::printf("%-58s %8.1f ms  longest turn %.1f ms, the last (the paragraph laid out whole) %.1f ms\n",
-                "  the rest of it read while the page is shown", t.nsecsElapsed() / 1e6, pausa, ultima);
+    Resto(app, re, "the paragraph laid out whole");
   }
+  // One table as long as the size bound allows: a view parts it into
+  // tables that look as one (kCelulasPorTabelaVista), so that no turn of
+  // the event loop lays out more than that many cells.
+  QByteArray tabela = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n";
+  tabela.reserve(platform::kMaiorTextoRico);
+  for (int i = 0;; ++i) {
+    const QByteArray linha = "\\trowd\\cellx2000\\cellx4000\\intbl L" + QByteArray::number(i) + "\\cell Veia\\cell\\row\n";
+    if (tabela.size() + linha.size() + 16 > platform::kMaiorTextoRico) break;
+    tabela += linha;
+  }
+  tabela += "\\pard\\par}";
+  const QString caminhoTabela = dir.filePath("tabela.rtf");
+  if (!Grava(caminhoTabela, tabela)) return 1;
+  Mede(QStringLiteral("rich-text page, a table of %1 MB, first screen").arg(tabela.size() >> 20).toUtf8().constData(), [&] {
+    re.Carrega(caminhoTabela);
+    re.viewport()->repaint();
+  });
+  Resto(app, re, "the last rows laid out");
+  // A teacher's document of text, lists and small tables as long as the
+  // size bound allows: Qt goes over the whole document after each change
+  // that puts a table in, so the rest is read in few changes.
+  const QByteArray longo = bench::DocumentoRTF(platform::kMaiorTextoRico - (16 << 10));
+  const QString caminhoLongo = dir.filePath("longo.rtf");
+  if (!Grava(caminhoLongo, longo)) return 1;
+  Mede(QStringLiteral("rich-text page, a teacher's document of %1 MB, first screen").arg(longo.size() >> 20).toUtf8().constData(), [&] {
+    re.Carrega(caminhoLongo);
+    re.viewport()->repaint();
+  });
+  Resto(app, re, "its end");
   return 0;
 }

@@ -23,6 +23,7 @@
 #include <QTextFrame>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "documento_rtf.h"
@@ -62,7 +63,15 @@ double Tempo(const std::function<void()>& f) {
 
 void LayoutInteiro(QTextDocument& doc) { doc.documentLayout()->blockBoundingRect(doc.lastBlock()); }
 
-constexpr double kLarguraTexto = 960;  // the page's text width at 1366 x 768
+constexpr double kLarguraTexto = 960;
+
+// The processor time this thread has used: a turn measured by it leaves
+// out the time the machine gave other programs.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}  // the page's text width at 1366 x 768
 
 }  // namespace
 
@@ -77,7 +86,7 @@ int main(int argc, char** argv) {
   platform::TextoRico re;
   re.resize(984, 680);
   std::vector<double> carga, layout;
-  double pausaDocumento = 0;
+  double pausaDocumento = 0, pausaCpu = 0;
   re.show();
   for (int i = 0; i < 7; ++i) {
     QElapsedTimer t;
@@ -87,8 +96,10 @@ int main(int argc, char** argv) {
     while (re.Carregando()) {
       QElapsedTimer volta;
       volta.start();
+      const double cpu = CpuMs();
       app.processEvents();
       pausaDocumento = std::max(pausaDocumento, volta.nsecsElapsed() / 1e6);
+      pausaCpu = std::max(pausaCpu, CpuMs() - cpu);
     }
     LayoutInteiro(*re.document());
     layout.push_back(t.nsecsElapsed() / 1e6);
@@ -100,6 +111,8 @@ int main(int argc, char** argv) {
               bench::Mediana(layout));
   std::printf("longest turn of the event loop while the rest is read: %.1f ms  goal: <= 50 ms  %s\n",
               pausaDocumento, pausaDocumento <= 50 ? "met" : "NOT MET");
+  std::printf("  the same in the processor time of the program's thread:  %.1f ms  (what a quiet machine shows)\n",
+              pausaCpu);
 
   // Our reader and layout of one long table against Qt's own.
   double qtTabela = 0;  // Qt's, of the 20,000 rows

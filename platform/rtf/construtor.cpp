@@ -4,6 +4,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/rtf/interno/leitor.h"
@@ -18,8 +19,8 @@ constexpr int kMaxColunas = 64;
 
 }  // namespace
 
-Construtor::Construtor(QTextDocument* doc, const Linha* linha, int linhasPorTabela)
-    : doc_(doc), linha_(linha), cursor_(doc), linhasPorTabela_(linhasPorTabela) {
+Construtor::Construtor(QTextDocument* doc, const Linha* linha, int linhasPorTabela, int celulasPorTabela)
+    : doc_(doc), linha_(linha), cursor_(doc), linhasPorTabela_(linhasPorTabela), celulasPorTabela_(celulasPorTabela) {
   cursor_.movePosition(QTextCursor::Start);
 }
 
@@ -33,6 +34,7 @@ bool Construtor::NaTabela(bool naTabela) {
     ColocaTabela();
     SaiDaTabela();
   }
+  continuaTabela_ = false;
   return false;
 }
 
@@ -117,6 +119,16 @@ void Construtor::ColocaLinhas() {
   if (comeca) {
     colunasTabela_ = colunas;
     formatoTabela_ = FormatoDaTabela(colocando_.front().definicao, colunasTabela_);
+    if (std::exchange(continuaTabela_, false)) {
+      // A table that goes on from the one before it (ContinuaSeCheia)
+      // follows it with no block between, and Qt lays a table with
+      // collapsed borders out with its border plus half the widest border
+      // of its cells, rounded, above its first row's grid line and below
+      // its last row's: it rises by both, so that its first row's top line
+      // is the line that closes the table before.
+      const double borda = formatoTabela_.border();
+      formatoTabela_.setTopMargin(-2 * (borda + std::round(borda / 2)));
+    }
     // The table follows the paragraph before it directly: the empty
     // paragraph that paragraph's \par opened goes after the table instead.
     if (vazio_ && !aposTabela_ && cursor_.block().length() <= 1 && cursor_.block().previous().isValid())
@@ -125,8 +137,11 @@ void Construtor::ColocaLinhas() {
     ColocaAte(0);
   } else if (colunas > colunasTabela_) {
     // A row read after the rows already in the document widened the table.
+    const double margem = formatoTabela_.topMargin();
     formatoTabela_ = FormatoDaTabela(colocando_.front().definicao, colunas);
+    formatoTabela_.setTopMargin(margem);
     tabela_->appendColumns(colunas - colunasTabela_);
+    ++tabelasPostas_;
     tabela_->setFormat(formatoTabela_);
     colunasTabela_ = colunas;
   }
@@ -173,6 +188,7 @@ void Construtor::ColocaAte(int linha) {
   // them, or grows by them, so a table read in parts is still one table.
   const int inicio = linhasColocadas_;
   const int linhas = total - inicio;
+  ++tabelasPostas_;
   if (inicio == 0)
     tabela_ = cursor_.insertTable(linhas, colunasTabela_, formatoTabela_);
   else
@@ -375,12 +391,22 @@ void Construtor::FimLinha(const Paragrafo&) {
   linhaAberta_ = false;
   celula_ = 0;
   celulaAberta_ = -1;
+  if (ContinuaSeCheia()) return;
   // A long table read in parts puts each part's rows into the document as
   // soon as they are read, so that a view shows them while the rest is read.
   // Each part is as long as the rows before it, so that a table that grows
   // in many parts is still put in at a cost in proportion to its rows.
   if (linhasPorTabela_ > 0 && int(linhas_.size()) >= std::max(linhasPorTabela_, int(colocando_.size())))
     ColocaLinhas();
+}
+
+bool Construtor::ContinuaSeCheia() {
+  const qint64 linhas = qint64(colocando_.size() + linhas_.size());
+  if (celulasPorTabela_ <= 0 || linhas * std::max(colunas_, 1) < celulasPorTabela_) return false;
+  ColocaTabela();
+  SaiDaTabela();
+  continuaTabela_ = true;
+  return true;
 }
 
 void Construtor::Termina(const Paragrafo& p, const InfoLista* lista) {

@@ -249,7 +249,7 @@ LeituraEmPartes::LeituraEmPartes(QByteArray bytes, QTextDocument* doc, const Opc
   doc_->setUndoRedoEnabled(false);
   doc_->clear();
   leitor_ = std::make_unique<Leitor>(bytes_, doc_, std::max(0, opcoes.linhasPorTabela),
-                                     std::max(0, opcoes.caracteresPorParagrafo));
+                                     std::max(0, opcoes.caracteresPorParagrafo), std::max(0, opcoes.celulasPorTabela));
 }
 
 LeituraEmPartes::~LeituraEmPartes() {
@@ -258,35 +258,70 @@ LeituraEmPartes::~LeituraEmPartes() {
   doc_->setUndoRedoEnabled(desfazer_);
 }
 
+bool LeituraEmPartes::Le(qsizetype bytes) {
+  const qsizetype ate = bytes_.size() - leitor_->Posicao() > bytes ? leitor_->Posicao() + bytes : bytes_.size();
+  return leitor_->Le(ate);
+}
+
 bool LeituraEmPartes::Continua(qsizetype bytes) {
   if (!leitor_) return false;
   // One change of the document for each piece: a view attached to it lays
   // out what the piece added once, when the piece ends.
   QTextCursor bloco(doc_);
   bloco.beginEditBlock();
-  const qsizetype ate = bytes_.size() - leitor_->Posicao() > bytes ? leitor_->Posicao() + bytes : bytes_.size();
-  const bool mais = leitor_->Le(ate);
+  const bool mais = Le(bytes);
   bloco.endEditBlock();
   if (!mais) Termina();
   return mais;
 }
 
 bool LeituraEmPartes::ContinuaPor(int ms, const files::Relogio& relogio) {
-  // Read in steps small enough to stop close to the time, each a few
-  // milliseconds at most.
   constexpr qsizetype kPasso = 4 * 1024;
   constexpr int kMsPorDia = 24 * 60 * 60 * 1000;
   if (!leitor_) return false;
   const int inicio = relogio.MilissegundosDoDia();
   const auto decorrido = [&] { return (relogio.MilissegundosDoDia() - inicio + kMsPorDia) % kMsPorDia; };
+  // A document given a width is laid out as far as it was read, within
+  // the time: its layout would otherwise go on later, in steps of its own
+  // that the time does not bound.
+  const auto layout = [&] {
+    if (doc_->pageSize().width() > 0) doc_->documentLayout()->blockBoundingRect(doc_->lastBlock());
+  };
+  // Each step that puts no table in is a change of the document of its
+  // own, laid out at once, so the time read covers its layout.  But Qt goes
+  // over all the document's frames at the end of each change that puts a
+  // table in, at a cost in proportion to the document: a long document of
+  // many small tables would cost that at nearly every step.  Steps that
+  // put tables in are one change, then, laid out when a step puts none in
+  // or the piece ends; while one is pending the steps read for the part of
+  // the time that such a change and its layout leave, at the pace of the
+  // last piece that ended with one, and a quarter of the time at least:
+  // the pass over the frames costs a change as much however little it
+  // holds, on a long document more than the whole time, so reading less
+  // would only make more of them.
+  const qint64 comTabelas = std::max(qint64(ms) * msLeitura_ / (msLeitura_ + msMudanca_), qint64(ms) / 4);
+  QTextCursor bloco(doc_);
+  bloco.beginEditBlock();
+  bool pendente = false;
   bool mais = true;
   do {
-    mais = Continua(kPasso);
-    // A document given a width is laid out as far as it was read, within
-    // the time: its layout would otherwise go on later, in steps of its
-    // own that the time does not bound.
-    if (doc_->pageSize().width() > 0) doc_->documentLayout()->blockBoundingRect(doc_->lastBlock());
-  } while (mais && decorrido() < ms);
+    const int tabelas = leitor_->TabelasPostas();
+    mais = Le(kPasso);
+    pendente = leitor_->TabelasPostas() != tabelas;
+    if (!pendente && mais) {
+      bloco.endEditBlock();
+      layout();
+      bloco.beginEditBlock();
+    }
+  } while (mais && decorrido() < (pendente ? comTabelas : ms));
+  const int lido = decorrido();
+  bloco.endEditBlock();
+  layout();
+  if (pendente) {
+    msLeitura_ = std::max(lido, 1);
+    msMudanca_ = std::max(decorrido() - lido, 1);
+  }
+  if (!mais) Termina();
   return mais;
 }
 

@@ -104,11 +104,24 @@ struct OpcoesRTF {
   // view lays it out a part at a time, where Qt lays out a paragraph whole.
   // (Not a list paragraph, nor one in a table.)  0: never parted.
   int caracteresPorParagrafo = 0;
+  // A table of more cells than this (rows times columns) goes on, from the
+  // row that reaches it, as a following table of the same format joined to
+  // it without a seam (see kCelulasPorTabelaVista).  0: one table however
+  // long.
+  int celulasPorTabela = 0;
 };
 // The parts a view of a document takes for its long tables and paragraphs:
 // a part of a paragraph takes a few milliseconds to lay out.
 inline constexpr int kLinhasPorTabelaVista = 100;
 inline constexpr int kCaracteresPorParagrafoVista = 32 * 1024;
+// Qt lays a table out whole, every cell twice, each time it changes, and
+// the rows of a long table go in when it ends: that turn of the event loop
+// costs in proportion to the table's cells, 1.3 s for the 40,000 short
+// cells of a table of 20,000 rows on a current machine.  A table as long as
+// the size bound allows (about 300,000 rows) would freeze the page for
+// 20 s, so a view parts a table at this many cells into tables that look
+// as one; it is far beyond any table a teacher writes, so those stay one.
+inline constexpr int kCelulasPorTabelaVista = 40000;
 
 // The largest file read as rich text: the largest document, which the
 // rich-text editor never writes past.
@@ -130,9 +143,10 @@ class LeituraEmPartes {
   // Reads about `bytes` more bytes of the RTF; false once the document is
   // whole.
   bool Continua(qsizetype bytes);
-  // Reads on for about `ms` milliseconds by the clock, in steps of a few
-  // KiB, each a change of the document as Continua's piece and, when the
-  // document has a width, laid out; false once the document is whole.
+  // Reads on for about `ms` milliseconds by the clock, reading and laying
+  // out (when the document has a width) included, in steps of a few KiB;
+  // the steps that put tables in make one change of the document (see
+  // ContinuaPor's body).  False once the document is whole.
   bool ContinuaPor(int ms, const files::Relogio& relogio);
   bool Terminada() const { return !leitor_; }
   // From here on a table and a paragraph go into the document when they
@@ -142,12 +156,18 @@ class LeituraEmPartes {
   void ColocaInteiros();
 
  private:
+  // Reads on as far as about `bytes` more bytes; false once at the end.
+  bool Le(qsizetype bytes);
   void Termina();
 
   QByteArray bytes_;
   QTextDocument* doc_;
   bool desfazer_;
   std::unique_ptr<rtf_interno::Leitor> leitor_;  // none once the document is whole
+  // How long the last timed piece that ended putting tables in read, and
+  // how long its change of the document then took, by the clock.
+  int msLeitura_ = 1;
+  int msMudanca_ = 2;
 };
 
 // Replaces the document's content with the RTF in the bytes.

@@ -62,7 +62,7 @@ bool TextoRico::Carrega(const QString& caminho) {
   novo->setUseDesignMetrics(atual->useDesignMetrics());
   QByteArray bytes;
   const bool ok = LeArquivoTextoRico(caminho, &bytes);
-  leitura_ = ComecaTextoRico(std::move(bytes), novo, OpcoesRTF{kLinhasPorTabelaVista, kCaracteresPorParagrafoVista});
+  leitura_ = ComecaTextoRico(std::move(bytes), novo, OpcoesRTF{kLinhasPorTabelaVista, kCaracteresPorParagrafoVista, kCelulasPorTabelaVista});
   // What was shown goes first, so that a scroll bar put in place for the
   // new document lays nothing of the old one out again.
   if (!atual->isEmpty()) atual->clear();

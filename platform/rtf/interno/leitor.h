@@ -94,8 +94,9 @@ struct Linha {
 class Construtor {
  public:
   // `linhasPorTabela` > 0: a longer table grows in the document by that
-  // many rows at a time as they are read (see OpcoesRTF).
-  Construtor(QTextDocument* doc, const Linha* linha, int linhasPorTabela = 0);
+  // many rows at a time as they are read; `celulasPorTabela` > 0: a table
+  // goes on as a following table at that many cells (see OpcoesRTF).
+  Construtor(QTextDocument* doc, const Linha* linha, int linhasPorTabela = 0, int celulasPorTabela = 0);
   void Texto(const QString& texto, const QTextCharFormat& formato, const Paragrafo& p);
   void Imagem(const QTextImageFormat& formato, const Paragrafo& p);
   void FimParagrafo(const Paragrafo& p, const InfoLista* lista);
@@ -107,6 +108,8 @@ class Construtor {
   void FimLinha(const Paragrafo& p);
   void Termina(const Paragrafo& p, const InfoLista* lista);
   bool paragrafoVazio() const { return vazio_; }
+  // How many times a table went into the document or grew there.
+  int tabelasPostas() const { return tabelasPostas_; }
   // The character format of the paragraph mark: an empty paragraph takes
   // its height from it, a list item its marker when it holds no text.
   void DefineFormatoMarca(const QTextCharFormat& f);
@@ -144,6 +147,9 @@ class Construtor {
   // after the rows of the table already there.
   void ColocaLinhas();
   static QTextTableFormat FormatoDaTabela(const Linha& primeira, int colunas);
+  // Ends the table at the row just read when it holds its most cells: the
+  // rows that follow go into a table that goes on from it.  True then.
+  bool ContinuaSeCheia();
   void VaiParaCelula(int linha, int celula);
   // The gathered rows not yet in the document, up to row `linha` at least,
   // put in when the content reaches them.
@@ -156,6 +162,9 @@ class Construtor {
   QTextCursor cursor_;
   QTextTable* tabela_ = nullptr;  // the table just put in, until content follows it
   int linhasPorTabela_ = 0;
+  int celulasPorTabela_ = 0;
+  bool continuaTabela_ = false;  // the next table goes on from the one before
+  int tabelasPostas_ = 0;
   // The gathered table being put in: its rows, its format, and how many of
   // them are in tabela_.
   std::vector<LinhaTabela> colocando_;
@@ -238,8 +247,10 @@ struct ListaDef {
 
 class Leitor {
  public:
-  Leitor(const QByteArray& bytes, QTextDocument* doc, int linhasPorTabela = 0, int caracteresPorParagrafo = 0)
-      : b_(bytes.constData()), n_(bytes.size()), doc_(doc), construtor_(doc, &linha_, linhasPorTabela),
+  Leitor(const QByteArray& bytes, QTextDocument* doc, int linhasPorTabela = 0, int caracteresPorParagrafo = 0,
+         int celulasPorTabela = 0)
+      : b_(bytes.constData()), n_(bytes.size()), doc_(doc),
+        construtor_(doc, &linha_, linhasPorTabela, celulasPorTabela),
         emPartes_(linhasPorTabela > 0), caracteresPorParagrafo_(caracteresPorParagrafo) {
     pilha_.reserve(64);
   }
@@ -249,6 +260,7 @@ class Leitor {
   // reader is done with.  True while there is more to read.
   bool Le(qsizetype ate);
   qsizetype Posicao() const { return pos_; }
+  int TabelasPostas() const { return construtor_.tabelasPostas(); }
   // Whether what a piece read goes into the document when the piece ends
   // (the text of a paragraph not yet ended, a long table's rows some at a
   // time: `linhasPorTabela` > 0), or only when its paragraph or table ends.

@@ -4,12 +4,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <memory>
+#include <utility>
 
 #include "platform/rtf/escritor.h"
 #include "platform/rtf/leitor.h"
@@ -161,6 +164,72 @@ TEST(LeituraEmPartesTest, PiecesOfAnySizeGiveTheDocumentReadAtOnce) {
   }
 }
 
+// A table of more cells than the cap goes on, from the row that reaches
+// it, as tables that join it without a seam: no gap between them and no
+// second border line, each row where it would be in one table; a table
+// within the cap stays one.  Whether its rows went in part by part or were
+// held until the table ended (ColocaInteiros), with borders or without.
+TEST(LeituraEmPartesTest, ATableOverTheCellCapGoesOnWithoutASeam) {
+  apoio::Aplicacao();
+  const auto tabela = [](int linhas, bool bordas) {
+    QByteArray d = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\n{\\pard Antes\\par}\n";
+    for (int i = 0; i < linhas; ++i)
+      d += "\\trowd" + QByteArray(bordas ? "\\clbrdrt\\brdrs\\clbrdrb\\brdrs" : "") +
+           "\\cellx2000\\cellx4000\\intbl L" + QByteArray::number(i) + "\\cell Veia\\cell\\row\n";
+    return d + "\\pard Depois\\par}";
+  };
+  struct Caso {
+    int linhas;
+    bool bordas, inteiros;
+    int tabelas;
+  };
+  // Ten cells: five rows of two to a table.
+  for (const Caso c : {Caso{12, true, false, 3}, Caso{12, true, true, 3}, Caso{12, false, false, 3},
+                       Caso{11, false, true, 3}, Caso{4, true, false, 1}, Caso{5, true, true, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.linhas << " rows, borders " << c.bordas << ", held " << c.inteiros);
+    QTextDocument doc;
+    doc.setTextWidth(600);
+    LeituraEmPartes leitura(tabela(c.linhas, c.bordas), &doc, {2, 0, 10});
+    for (int i = 0; leitura.Continua(64); ++i)
+      if (c.inteiros && i == 2) leitura.ColocaInteiros();
+    const QList<QTextTable*> tabelas = Tabelas(&doc);
+    ASSERT_EQ(tabelas.size(), c.tabelas);
+    QList<QTextBlock> linhas;
+    for (QTextTable* t : tabelas)
+      for (int r = 0; r < t->rows(); ++r) linhas << t->cellAt(r, 0).firstCursorPosition().block();
+    ASSERT_EQ(linhas.size(), c.linhas);
+    for (int r = 0; r < c.linhas; ++r) EXPECT_EQ(linhas[r].text(), "L" + QString::number(r));
+    EXPECT_EQ(doc.begin().text(), "Antes");
+    EXPECT_EQ(doc.lastBlock().previous().text(), "Depois");
+
+    // Each row as far below the one before as in one table.
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double passo = layout->blockBoundingRect(linhas[1]).top() - layout->blockBoundingRect(linhas[0]).top();
+    for (int r = 1; r < c.linhas; ++r)
+      EXPECT_EQ(layout->blockBoundingRect(linhas[r]).top() - layout->blockBoundingRect(linhas[r - 1]).top(), passo)
+          << r;
+    if (!c.bordas) {
+      for (int t = 1; t < tabelas.size(); ++t)
+        EXPECT_EQ(layout->frameBoundingRect(tabelas[t]).top(), layout->frameBoundingRect(tabelas[t - 1]).bottom());
+      continue;
+    }
+    // Drawn: one line above each row and one below the last, evenly spaced.
+    const QSize tamanho = doc.size().toSize();
+    QImage imagem(tamanho, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    doc.drawContents(&pintor);
+    pintor.end();
+    const int x = qRound(TwipsParaDoc(3900));
+    QList<int> linhasDesenhadas;
+    for (int y = 0; y < tamanho.height(); ++y)
+      if (qGray(imagem.pixel(x, y)) < 128 && (y == 0 || qGray(imagem.pixel(x, y - 1)) >= 128)) linhasDesenhadas << y;
+    ASSERT_EQ(linhasDesenhadas.size(), c.linhas + 1);
+    for (int i = 1; i < linhasDesenhadas.size(); ++i)
+      EXPECT_EQ(linhasDesenhadas[i] - linhasDesenhadas[i - 1], qRound(passo)) << i;
+  }
+}
+
 // A long document is handed to the control once its first screen is read:
 // the page shows at once, and the rest is read into it while it is shown,
 // laid out once at the same width.  What takes the whole document reads the
@@ -273,26 +342,58 @@ TEST(LeituraEmPartesTest, AVeryLongParagraphIsPartedAtItsLineBreaks) {
   }
 }
 
-// Each piece read by the clock lasts the time asked for: the reading takes
-// steps of a few KiB until the clock says the time is up.
+// Each piece read by the clock lasts the time asked for, its changes of the
+// document included: a step that puts no table in is a change of its own,
+// laid out within the time, and the steps that put tables in are one
+// change, since Qt goes over the whole document after each change that
+// puts a table in; while one is pending the steps read for the part of the
+// time that such a change took on the piece before (a third on the first).
 TEST(LeituraEmPartesTest, PiecesLastTheTimeTheClockGives) {
   apoio::Aplicacao();
-  const QByteArray rtf = Paragrafo(6000);
+  QByteArray rtf = Paragrafo(6000);
+  rtf.chop(1);
+  for (int i = 0; i < 300; ++i) rtf += "\\trowd\\cellx2000\\intbl T" + QByteArray::number(i) + "\\cell\\row\\pard\\par\n";
+  rtf += "}";
   QTextDocument inteira;
   LeRTF(rtf, &inteira);
   struct Caso {
-    int passoMs, pecaMs, passosPorPeca;
+    int passoMs, mudancaMs, pecaMs;
+    int passosPorPeca;  // once the pace is measured, most of the text without tables
   };
-  for (const Caso& c : {Caso{1000, 20, 1}, Caso{5, 20, 4}, Caso{1, 20, 20}}) {
+  // A reading of the clock moves it on by passoMs, a change of the
+  // document by mudancaMs more.
+  for (const Caso& c : {Caso{1000, 0, 20, 1}, Caso{5, 0, 20, 3}, Caso{1, 0, 20, 18}, Caso{1, 10, 20, 2}}) {
+    SCOPED_TRACE(testing::Message() << "reading " << c.passoMs << " ms, change " << c.mudancaMs << " ms");
     apoio::RelogioFalso relogio(0, c.passoMs);
     QTextDocument doc;
-    LeituraEmPartes leitura(rtf, &doc, {kLinhasPorTabelaVista});
-    int pecas = 1;
-    while (leitura.ContinuaPor(c.pecaMs, relogio)) ++pecas;
+    doc.setTextWidth(600);  // a document that a view lays out tells of its changes
+    int mudancasComTabelas = 0;
+    qsizetype tabelas = 0;
+    QObject::connect(&doc, &QTextDocument::contentsChange, [&] {
+      const qsizetype agora = Tabelas(&doc).size();
+      if (agora != std::exchange(tabelas, agora)) ++mudancasComTabelas;
+      relogio.Define(relogio.MilissegundosDoDia() + c.mudancaMs);
+    });
+    LeituraEmPartes leitura(rtf, &doc, {kLinhasPorTabelaVista, kCaracteresPorParagrafoVista});
+    int pecas = 0;
+    bool mais = true;
+    while (mais) {
+      mudancasComTabelas = 0;
+      const int inicio = relogio.MilissegundosDoDia();
+      mais = leitura.ContinuaPor(c.pecaMs, relogio);
+      const int fim = relogio.MilissegundosDoDia();
+      ++pecas;
+      EXPECT_LE(mudancasComTabelas, 1);
+      if (mais && c.passoMs < c.pecaMs && pecas > 1) {
+        EXPECT_LE(fim - inicio, c.pecaMs + c.mudancaMs + 4 * c.passoMs) << pecas;
+        EXPECT_GE(fim - inicio, c.pecaMs / 2) << pecas;
+      }
+    }
     const double porPeca = 4096.0 * c.passosPorPeca;
-    EXPECT_GE(pecas, int(rtf.size() / (porPeca + 64))) << c.passoMs;
-    EXPECT_LE(pecas, int(rtf.size() / porPeca) + 1) << c.passoMs;
-    EXPECT_EQ(doc.toPlainText(), inteira.toPlainText()) << c.passoMs;
+    EXPECT_GE(pecas, int(rtf.size() / (porPeca + 4096)));
+    EXPECT_LE(pecas, int(rtf.size() / porPeca) + 2);
+    EXPECT_EQ(doc.toPlainText(), inteira.toPlainText());
+    EXPECT_EQ(Tabelas(&doc).size(), 300);
   }
 }
 
