@@ -122,8 +122,9 @@ void RecordFile::Abre(const QString& caminho, bool edicao) {
     if (real.isEmpty() || !AbreArquivoComum(*f, real, modo | QIODevice::Unbuffered, edicao, &erro))
       throw IoError(FalhaAbertura(erro), caminho);
     if (!edicao) break;
-    if (TravaByte(f->handle(), F_WRLCK, kByteEdicao) == Trava::Ocupada) throw ArquivoEmEdicao(caminho);
+    trava_.Trava(f->handle(), caminho);
     if (MesmoArquivo(f->handle(), QFile::encodeName(real).constData())) break;
+    trava_.Solta();
     if (tentativa == 2) throw IoError(IoError::Kind::Other, caminho);
   }
   arquivo_ = std::move(f);
@@ -197,7 +198,7 @@ void RecordFile::Escreve(qint64 n, const QByteArray& registro) {
 
 void RecordFile::Substitui(qint64 corte, const QByteArray& meio, qint64 de, qint64 ate) {
   ConfereEdicao();
-  GravacaoInteira nova(caminho_, true);
+  GravacaoInteira nova(caminho_, trava_);
   std::vector<char> bloco(static_cast<size_t>(std::clamp<qint64>(std::max(corte, ate - de), 1, kBloco)));
   const auto copia = [&](qint64 ini, qint64 fim) {
     for (qint64 pos = ini; pos < fim;) {
@@ -211,20 +212,17 @@ void RecordFile::Substitui(qint64 corte, const QByteArray& meio, qint64 de, qint
   nova.Escreve(meio);
   copia(de, ate);
   nova.Sincroniza();
-  // The new file is opened, and takes the edit lock, before it takes the old
-  // one's place: once the rename is done, nothing is left that could fail
-  // and leave this object on the old file, which no name leads to any more,
-  // and no other editor can come in between.
-  // (A second handle of the temporary's own opening, which stays the new
-  // file whatever happens to the temporary's name meanwhile.)
+  // The new file is opened before it takes the old one's place: once the
+  // rename is done, nothing is left that could fail and leave this object on
+  // the old file, which no name leads to any more.  The rename moves the
+  // edit lock onto it first, so no other editor can come in between.
   auto f = std::make_unique<QFile>();
-  const int fd = ::fcntl(nova.fd_, F_DUPFD_CLOEXEC, 0);
+  const int fd = ::fcntl(nova.descritor(), F_DUPFD_CLOEXEC, 0);
   if (fd < 0) throw IoError(FalhaDoSistema(errno), caminho());
   if (!f->open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     throw IoError(IoError::Kind::Other, caminho());
   }
-  if (TravaByte(fd, F_WRLCK, kByteEdicao) == Trava::Ocupada) throw IoError(IoError::Kind::Other, caminho());
   nova.Troca();
   arquivo_->close();  // lets a mapping of the old file go
   arquivo_ = std::move(f);
@@ -269,6 +267,7 @@ QByteArray RecordFile::LeMapeado(const uchar* mapa, qint64 n) {
 void RecordFile::Fecha() {
   if (arquivo_) arquivo_->close();  // lets the mapping go
   arquivo_.reset();
+  trava_.Solta();
   edicao_ = false;
 }
 

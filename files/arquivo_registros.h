@@ -1,6 +1,8 @@
 // Headerless files of fixed-size records, numbered from 1.
 #pragma once
 
+#include "files/travas.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -120,6 +122,7 @@ class RecordFile {
   void Corta(qint64 tamanhoArquivo);
 
   bool edicao_ = false;
+  TravaEdicao trava_;  // while open for editing; only this object's writes follow it
 
   int tamanho_;
   std::unique_ptr<QFile> arquivo_;

@@ -115,9 +115,11 @@ IoError::Kind FalhaDoSistema(int erro) {
   }
 }
 
-GravacaoInteira::GravacaoInteira(const QString& caminho) : GravacaoInteira(caminho, false) {}
+GravacaoInteira::GravacaoInteira(const QString& caminho) : GravacaoInteira(caminho, nullptr) {}
 
-GravacaoInteira::GravacaoInteira(const QString& caminho, bool editada) : caminho_(caminho) {
+GravacaoInteira::GravacaoInteira(const QString& caminho, TravaEdicao& dono) : GravacaoInteira(caminho, &dono) {}
+
+GravacaoInteira::GravacaoInteira(const QString& caminho, TravaEdicao* dono) : caminho_(caminho), dono_(dono) {
   if (caminho.isEmpty() || caminho.endsWith(QLatin1Char('/'))) throw IoError(IoError::Kind::FileNotFound, caminho);
   nome_ = QFile::encodeName(DestinoDeEscrita(caminho));
   // Only a plain file (or none) is replaced.
@@ -126,17 +128,23 @@ GravacaoInteira::GravacaoInteira(const QString& caminho, bool editada) : caminho
   if (existe && !S_ISREG(st.st_mode)) throw IoError(FalhaDoSistema(S_ISDIR(st.st_mode) ? EISDIR : ENXIO), caminho);
   // A file made read-only is not replaced behind its owner's back.
   if (existe && ::access(nome_.constData(), W_OK) != 0) throw IoError(FalhaDoSistema(errno), caminho);
-  if (existe && !editada) {
-    // While the file is replaced, no editor opens it; one that has it open
-    // already keeps it, unless it is this process's own (which then follows
-    // the file to the new one).
-    velho_ = ::open(nome_.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (velho_ >= 0 && !TravaEdicao::DoArquivo(st.st_dev, st.st_ino) &&
-        TravaByte(velho_, F_RDLCK, kByteEdicao) == Trava::Ocupada) {
-      ::close(velho_);
+  if (existe) velho_ = ::open(nome_.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (dono_) {
+    // The editor's write goes into the file it holds, or nowhere: what it
+    // copies from its own file would otherwise replace another's.
+    struct stat aberto {};
+    if (velho_ < 0 || ::fstat(velho_, &aberto) != 0 || !dono_->Segura(aberto.st_dev, aberto.st_ino)) {
+      if (velho_ >= 0) ::close(velho_);
       velho_ = -1;
-      throw ArquivoEmEdicao(caminho);
+      throw IoError(IoError::Kind::Other, caminho);
     }
+  } else if (velho_ >= 0 && !TravaEdicao::DoArquivo(st.st_dev, st.st_ino) &&
+             TravaByte(velho_, F_RDLCK, kByteEdicao) == Trava::Ocupada) {
+    // While the file is replaced, no editor opens it; one that has it open
+    // already keeps it, unless this process's writes follow its lock.
+    ::close(velho_);
+    velho_ = -1;
+    throw ArquivoEmEdicao(caminho);
   }
   LimpaTemporarios(nome_);
   CriaTemporario();
@@ -224,14 +232,15 @@ void GravacaoInteira::Sincroniza() {
 
 void GravacaoInteira::Troca() {
   if (!sincronizado_) throw IoError(IoError::Kind::FileNotOpen, caminho_);
-  // An edit lock of this process on the old file goes onto the new one
-  // before the new one has the name, so no other editor comes in between.
-  TravaEdicao* seguidor = nullptr;
+  // The edit lock that this write follows goes onto the new file before the
+  // new one has the name, so no other editor comes in between.
+  TravaEdicao* seguidor = dono_;
   int copia = -1;
   struct stat velho {};
-  if (velho_ >= 0 && ::fstat(velho_, &velho) == 0) seguidor = TravaEdicao::DoArquivo(velho.st_dev, velho.st_ino);
+  if (!seguidor && velho_ >= 0 && ::fstat(velho_, &velho) == 0)
+    seguidor = TravaEdicao::DoArquivo(velho.st_dev, velho.st_ino);
   if (seguidor) {
-    TravaByte(fd_, F_WRLCK, kByteEdicao);
+    if (TravaByte(fd_, F_WRLCK, kByteEdicao) == Trava::Ocupada) Falha(EIO);
     copia = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (copia < 0) Falha(errno);
   }

@@ -10,8 +10,9 @@
 // removed the next time the same file is written, and a live writer's never.
 //
 // The new file keeps the old one's mode, group and, where the system allows,
-// owner.  A file that another editor has open for editing is not replaced
-// (ArquivoEmEdicao).  A symbolic link in the file's place is written through
+// owner.  A file that an editor has open for editing (travas.h) is replaced
+// only by a write that its lock follows, which moves the lock onto the new
+// file; any other write of it is refused (ArquivoEmEdicao).  A symbolic link in the file's place is written through
 // when it leads into the program folder and refused otherwise (destino.h).
 // Plain system calls only: no buffer sits between a write and its check.
 #pragma once
@@ -22,6 +23,8 @@
 #include <QString>
 
 namespace files {
+
+class TravaEdicao;
 
 // The kind of input/output error that a failed system call's errno stands
 // for: a missing file or folder, a full disk (or a file-size or quota limit),
@@ -35,6 +38,11 @@ class GravacaoInteira {
   // A folder, a pipe or a device in the file's place is refused, and so is a
   // file open for editing elsewhere.  Throws IoError.
   explicit GravacaoInteira(const QString& caminho);
+  // The write of the editor that holds `dono` on the file: that lock is not
+  // in the way, and Troca moves it onto the new file.  A file that is not
+  // the one `dono` holds any more (replaced or deleted under the editor) is
+  // not written: IoError (Other).
+  GravacaoInteira(const QString& caminho, TravaEdicao& dono);
   // Not concluded: the temporary is removed and the file keeps its old
   // content.
   ~GravacaoInteira();
@@ -56,12 +64,12 @@ class GravacaoInteira {
   const QString& caminho() const { return caminho_; }
   // The temporary's path, beside the file written (the file a link leads to).
   QString temporario() const;
+  // The temporary's opening until it is put in place (else -1): a copy of it
+  // stays the new file whatever happens to the names meanwhile.
+  int descritor() const { return fd_; }
 
  private:
-  friend class RecordFile;
-  // For an editor that holds the file's edit lock through an opening of its
-  // own: that lock is not in the way.
-  GravacaoInteira(const QString& caminho, bool editada);
+  GravacaoInteira(const QString& caminho, TravaEdicao* dono);
   void CriaTemporario();
   [[noreturn]] void Falha(int erro);
 
@@ -70,6 +78,7 @@ class GravacaoInteira {
   QByteArray temporario_;  // encoded
   int fd_ = -1;            // the temporary, locked while it lives
   int velho_ = -1;         // the old file, its edit byte held for reading
+  TravaEdicao* dono_ = nullptr;  // the lock of the editor whose write this is
   bool sincronizado_ = false;
   bool trocado_ = false;
 };

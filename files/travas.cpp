@@ -41,23 +41,34 @@ void TravaEdicao::Trava(const QString& caminho) {
       ::close(fd);
       return;
     }
-    if (TravaByte(fd, F_WRLCK, kByteEdicao) == files::Trava::Ocupada) {
-      ::close(fd);
-      throw ArquivoEmEdicao(caminho);
-    }
-    if (!MesmoArquivo(fd, nome.constData())) {
-      ::close(fd);
-      continue;
-    }
-    fd_ = fd;
-    dispositivo_ = st.st_dev;
-    inode_ = st.st_ino;
-    processo_ = ::getpid();
-    QMutexLocker trava(&travasMutex);
-    Travas().append(this);
-    return;
+    Toma(fd, caminho, true);
+    if (MesmoArquivo(fd_, nome.constData())) return;
+    Solta();
   }
   throw IoError(IoError::Kind::Other, caminho);
+}
+
+void TravaEdicao::Trava(int fd, const QString& caminho) {
+  Solta();
+  const int copia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copia < 0) throw IoError(IoError::Kind::Other, caminho);
+  Toma(copia, caminho, false);
+}
+
+void TravaEdicao::Toma(int fd, const QString& caminho, bool doProcesso) {
+  if (TravaByte(fd, F_WRLCK, kByteEdicao) == files::Trava::Ocupada) {
+    ::close(fd);
+    throw ArquivoEmEdicao(caminho);
+  }
+  struct stat st {};
+  ::fstat(fd, &st);
+  fd_ = fd;
+  dispositivo_ = st.st_dev;
+  inode_ = st.st_ino;
+  processo_ = ::getpid();
+  if (!doProcesso) return;
+  QMutexLocker trava(&travasMutex);
+  Travas().append(this);
 }
 
 void TravaEdicao::Solta() {
@@ -68,6 +79,11 @@ void TravaEdicao::Solta() {
   }
   ::close(fd_);
   fd_ = -1;
+}
+
+bool TravaEdicao::Segura(dev_t dispositivo, ino_t inode) const {
+  QMutexLocker trava(&travasMutex);
+  return fd_ >= 0 && dispositivo_ == dispositivo && inode_ == inode;
 }
 
 TravaEdicao* TravaEdicao::DoArquivo(dev_t dispositivo, ino_t inode) {

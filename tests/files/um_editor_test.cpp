@@ -148,6 +148,40 @@ TEST_F(UmEditor, ATravaDoEditorDePaginasSegueASuaGravacao) {
   EXPECT_FALSE(nova.travada());
 }
 
+// A lock taken on an editor's own opening is followed only by the writes
+// that name it: those replace the file it holds, and it goes onto the new
+// file; one whose file was replaced under it writes nothing.  Any other
+// write of this process is refused.
+TEST_F(UmEditor, AGravacaoQueNomeiaATravaSoEscreveOArquivoDela) {
+  QFile aberto(p);
+  ASSERT_TRUE(aberto.open(QIODevice::ReadWrite));
+  files::TravaEdicao trava;
+  trava.Trava(aberto.handle(), p);
+  aberto.close();  // the lock keeps an opening of its own
+  EXPECT_EQ(AbreOutro(p), Abertura::Recusada);
+  EXPECT_THROW(files::GravaInteiro(p, "de outro"), ArquivoEmEdicao);
+  {
+    files::GravacaoInteira g(p, trava);
+    g.Escreve(Reg('n'));
+    g.Conclui();
+  }
+  EXPECT_EQ(apoio::Conteudo(p), Reg('n'));
+  EXPECT_EQ(AbreOutro(p), Abertura::Recusada) << "the lock stayed on the old file";
+  EXPECT_EQ(AbreOutroEmFilho(p), int(Abertura::Recusada));
+
+  const QString outro = pasta.Escreve("outro.plv", Reg('o'));
+  ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(p).constData()), 0);
+  try {
+    files::GravacaoInteira g(p, trava);
+    ADD_FAILURE() << "the write would replace a file the editor does not hold";
+  } catch (const IoError& erro) {
+    EXPECT_EQ(erro.kind(), IoError::Kind::Other);
+  }
+  EXPECT_EQ(apoio::Conteudo(p), Reg('o'));
+  EXPECT_FALSE(apoio::TemTemporario(p));
+  trava.Solta();
+}
+
 // A file replaced or deleted under an editor is written no more: each write
 // fails with an I/O error, and what the name leads to now is untouched.
 TEST_F(UmEditor, ArquivoTrocadoPorBaixoNaoEEscrito) {
