@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -93,7 +94,17 @@ class VoltaAoDono : public QObject {
     // been shown above it for another window.
     QWidget* alvo = QApplication::activeModalWidget();
     if (!alvo || alvo == janela || !alvo->isVisible()) alvo = Dono(janela);
-    if (alvo && alvo != janela && alvo->isVisible()) alvo->activateWindow();
+    if (alvo && alvo != janela && alvo->isVisible()) {
+      alvo->activateWindow();
+      // The X server drops a request to focus that is stamped with a time
+      // before the focus it took back from the closed window, which a busy
+      // machine makes likely: ask again once later events are in, unless
+      // some window has the keyboard by then.
+      for (const int ms : {0, 50, 250})
+        QTimer::singleShot(ms, alvo, [alvo] {
+          if (alvo->isVisible() && !QApplication::activeWindow()) alvo->activateWindow();
+        });
+    }
     return false;
   }
 };
