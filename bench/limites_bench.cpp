@@ -154,6 +154,17 @@ int main(int argc, char** argv) {
   re.resize(984, 680);
   re.show();
   app.processEvents();
+  // Writes `conteudo` as a document of its own and times the page's loading
+  // of it up to its first screen painted.
+  const auto primeiraTela = [&](const QString& nome, const QByteArray& conteudo, const QString& medida) {
+    const QString caminho = dir.filePath(nome);
+    if (!Grava(caminho, conteudo)) return false;
+    Mede(medida.toUtf8().constData(), [&] {
+      re.Carrega(caminho);
+      re.viewport()->repaint();
+    });
+    return true;
+  };
   for (const qint64 gib : {2, 16}) {
     const qint64 tamanho = gib << 30;
     const QString rtf = Esparso(dir, QStringLiteral("enorme%1.rtf").arg(gib), tamanho);
@@ -217,12 +228,8 @@ int main(int argc, char** argv) {
   const QByteArray pict = Metafile(140 << 10).toHex();
   QByteArray doc = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\pard Figura:\\par{\\pict\\wmetafile8\\picw4000\\pich3000"
                    "\\picwgoal5670\\pichgoal4252 " + pict + "}\\par}";
-  const QString caminhoRtf = dir.filePath("figura.rtf");
-  if (!Grava(caminhoRtf, doc)) return 1;
-  Mede(QStringLiteral("rich-text page, %1 KB holding a metafile").arg(doc.size() / 1024).toUtf8().constData(), [&] {
-    re.Carrega(caminhoRtf);
-    re.viewport()->repaint();
-  });
+  if (!primeiraTela("figura.rtf", doc, QStringLiteral("rich-text page, %1 KB holding a metafile").arg(doc.size() / 1024)))
+    return 1;
   // One paragraph of many lines, as a text pasted with its line breaks.
   for (const int mb : {8, 15}) {
     QByteArray um = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\pard ";
@@ -230,12 +237,9 @@ int main(int argc, char** argv) {
     um.reserve(qsizetype(mb) << 20);
     while (um.size() < (qsizetype(mb) << 20)) um += linha;
     um += "\\par}";
-    const QString caminhoUm = dir.filePath(QStringLiteral("paragrafo%1.rtf").arg(mb));
-    if (!Grava(caminhoUm, um)) return 1;
-    Mede(QStringLiteral("rich-text page, one paragraph of %1 MB, first screen").arg(mb).toUtf8().constData(), [&] {
-      re.Carrega(caminhoUm);
-      re.viewport()->repaint();
-    });
+    if (!primeiraTela(QStringLiteral("paragrafo%1.rtf").arg(mb), um,
+                      QStringLiteral("rich-text page, one paragraph of %1 MB, first screen").arg(mb)))
+      return 1;
     Resto(app, re, "the paragraph laid out whole");
   }
   // One table as long as the size bound allows: a view parts it into
@@ -249,23 +253,16 @@ int main(int argc, char** argv) {
     tabela += linha;
   }
   tabela += "\\pard\\par}";
-  const QString caminhoTabela = dir.filePath("tabela.rtf");
-  if (!Grava(caminhoTabela, tabela)) return 1;
-  Mede(QStringLiteral("rich-text page, a table of %1 MB, first screen").arg(tabela.size() >> 20).toUtf8().constData(), [&] {
-    re.Carrega(caminhoTabela);
-    re.viewport()->repaint();
-  });
+  if (!primeiraTela("tabela.rtf", tabela, QStringLiteral("rich-text page, a table of %1 MB, first screen").arg(tabela.size() >> 20)))
+    return 1;
   Resto(app, re, "the last rows laid out");
   // A teacher's document of text, lists and small tables as long as the
   // size bound allows: Qt goes over the whole document after each change
   // that puts a table in, so the rest is read in few changes.
   const QByteArray longo = bench::DocumentoRTF(platform::kMaiorTextoRico - (16 << 10));
-  const QString caminhoLongo = dir.filePath("longo.rtf");
-  if (!Grava(caminhoLongo, longo)) return 1;
-  Mede(QStringLiteral("rich-text page, a teacher's document of %1 MB, first screen").arg(longo.size() >> 20).toUtf8().constData(), [&] {
-    re.Carrega(caminhoLongo);
-    re.viewport()->repaint();
-  });
+  if (!primeiraTela("longo.rtf", longo,
+                    QStringLiteral("rich-text page, a teacher's document of %1 MB, first screen").arg(longo.size() >> 20)))
+    return 1;
   Resto(app, re, "its end");
   return 0;
 }
