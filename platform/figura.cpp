@@ -62,23 +62,6 @@ Figura::Formato PelaExtensao(const QString& caminho) {
   return Figura::Formato::Desconhecido;
 }
 
-Figura::Formato PelaAssinatura(const QByteArray& b) {
-  if (b.startsWith("\xFF\xD8\xFF")) return Figura::Formato::JPEG;
-  if (b.startsWith("BM")) return Figura::Formato::BMP;
-  if (b.startsWith("\x89PNG\r\n\x1A\n")) return Figura::Formato::PNG;
-  if (b.size() >= 4 && qFromLittleEndian<quint32>(b.constData()) == 0x9AC6CDD7u) return Figura::Formato::WMF;
-  if (b.size() >= 44 && qFromLittleEndian<quint32>(b.constData()) == 1 && b.mid(40, 4) == " EMF")
-    return Figura::Formato::EMF;
-  if (b.size() >= 6) {
-    const int tipo = qFromLittleEndian<quint16>(b.constData());
-    const int cabecalho = qFromLittleEndian<quint16>(b.constData() + 2);
-    const int versao = qFromLittleEndian<quint16>(b.constData() + 4);
-    if ((tipo == 1 || tipo == 2) && cabecalho == 9 && (versao == 0x0100 || versao == 0x0300))
-      return Figura::Formato::WMF;
-  }
-  return Figura::Formato::Desconhecido;
-}
-
 bool Decodifica(const QByteArray& bytes, Figura::Formato formato, Conteudo* d, QString* erro) {
   d->formato = formato;
   switch (formato) {
@@ -106,6 +89,23 @@ bool Decodifica(const QByteArray& bytes, Figura::Formato formato, Conteudo* d, Q
 }
 
 }  // namespace
+
+Figura::Formato Figura::PelaAssinatura(const QByteArray& b) {
+  if (b.startsWith("\xFF\xD8\xFF")) return Figura::Formato::JPEG;
+  if (b.startsWith("BM")) return Figura::Formato::BMP;
+  if (b.startsWith("\x89PNG\r\n\x1A\n")) return Figura::Formato::PNG;
+  if (b.size() >= 4 && qFromLittleEndian<quint32>(b.constData()) == 0x9AC6CDD7u) return Figura::Formato::WMF;
+  if (b.size() >= 44 && qFromLittleEndian<quint32>(b.constData()) == 1 && b.mid(40, 4) == " EMF")
+    return Figura::Formato::EMF;
+  if (b.size() >= 6) {
+    const int tipo = qFromLittleEndian<quint16>(b.constData());
+    const int cabecalho = qFromLittleEndian<quint16>(b.constData() + 2);
+    const int versao = qFromLittleEndian<quint16>(b.constData() + 4);
+    if ((tipo == 1 || tipo == 2) && cabecalho == 9 && (versao == 0x0100 || versao == 0x0300))
+      return Figura::Formato::WMF;
+  }
+  return Figura::Formato::Desconhecido;
+}
 
 struct Figura::Dados : Conteudo {};
 

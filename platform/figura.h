@@ -31,6 +31,8 @@ class Figura {
   // says why ("JPEG error #%d" for a libjpeg failure).
   bool Carrega(const QString& caminho);
   bool CarregaBytes(const QByteArray& bytes, Formato formato = Formato::Desconhecido);
+  // The format the bytes' signature tells; Desconhecido for any other.
+  static Formato PelaAssinatura(const QByteArray& bytes);
 
   bool vazia() const;
   QString erro() const;

@@ -44,6 +44,7 @@
 #include "files/pastas.h"
 #include "platform/dialogo_arquivos.h"
 #include "platform/escala.h"
+#include "platform/figura.h"
 #include "platform/rtf/impressao.h"
 #include "platform/rtf/leitor.h"
 #include "platform/mensagens.h"
@@ -81,9 +82,11 @@ QString MaiorDocumento() { return QString::number(files::kMaiorDocumento >> 20) 
 // The kind of picture the bytes are, as the rich-text writer names it; empty
 // for any other.
 QString TipoDeFigura(const QByteArray& bytes) {
-  if (bytes.startsWith("\xFF\xD8\xFF")) return QStringLiteral("jpeg");
-  if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return QStringLiteral("png");
-  return {};
+  switch (platform::Figura::PelaAssinatura(bytes)) {
+    case platform::Figura::Formato::JPEG: return QStringLiteral("jpeg");
+    case platform::Figura::Formato::PNG: return QStringLiteral("png");
+    default: return {};
+  }
 }
 
 // The pictures of local JPEG and PNG files between the two positions take
